@@ -1,0 +1,1 @@
+"""Turns the ABC sources of assets/songs into MIDI files and the catalogue."""
