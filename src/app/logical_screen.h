@@ -1,0 +1,35 @@
+// The logical screen, which is 1080 units on its short side whatever the device's pixels, and the
+// device's orientation. On the desktop a small window stands in for a phone.
+#pragma once
+
+#include "runtime/geometry.h"
+
+namespace app {
+
+/// The phone that the desktop window imitates.
+constexpr runtime::Size imitatedPhone{900, 1500};
+
+/// `global.ww` by `global.hh`.
+runtime::Size logicalScreen();
+
+/// Sets the logical screen from the display: on the phone always wider than high, on the desktop in
+/// the window's shape.
+void getDeviceResolution();
+/// Fits the application surface, view 0 and the desktop window to the logical screen.
+void setNewResolution();
+/// Turns the logical screen with the device, and shows all of it in view 0. Cheap enough for every frame.
+void set_menu_camera_wrap();
+/// The desktop's stand-in for turning the device.
+void flip_windows_orientation();
+/// Shows the view, and places it on the logical screen.
+void nxywh_port(int view, const runtime::Rect& port);
+
+bool is_landscape();
+/// Notes in `global.orientation` the side on which the device is held.
+void noteDeviceSide();
+/// Locks the orientation as the device is held now, or frees it.
+void orientation_fix_on_current_state(bool lock);
+/// Keeps the screen in landscape; only a clear tilt turns it to the other side.
+void orientation_fix_on_current_state_only_landscape();
+
+}  // namespace app
