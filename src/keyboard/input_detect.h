@@ -1,0 +1,58 @@
+// The keyboard's hub: it owns the keys, draws them, and lets the fingers play them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "keyboard/keys.h"
+#include "runtime/objects/object.h"
+
+namespace keyboard {
+
+class FreePlay;
+
+class oInputDetect : public runtime::Object {
+public:
+    /// What the screen around the keyboard decides. Any callback may be left empty.
+    struct Host {
+        KeyLabels labels = KeyLabels::plain;
+        /// Asked in the begin step. The hub itself minds `allowDetection` and the instrument picker.
+        std::function<bool()> allowsFreePlay;
+        /// Runs in the step.
+        std::function<void()> judgePresses;
+        /// Runs at the end of the drawing, over the keyboard's picture.
+        std::function<void(runtime::Canvas&, Keys&)> paintKeys;
+    };
+
+    explicit oInputDetect(Host host);
+    ~oInputDetect() override;
+
+    void create() override;
+    void beginStep() override;
+    void step() override;
+    void drawEnd(runtime::Canvas& canvas) override;
+    void audioPlayback(const runtime::BufferPlayed& notice) override;
+    void cleanUp() override;
+
+    /// Fades every voice of free play.
+    void fade_all_sounds_of_oinputdetect(double milliseconds);
+
+    Keys keys_Current_Playing;
+    /// The bank that free play sounds.
+    int program_instrument = 1;
+    bool allowDetection = true;
+
+    /// After a wrong touch: the notes of the waiting keys, and the frames left to point them out.
+    std::vector<int> list_keys_to_hint;
+    int time_to_hint = 60;
+
+private:
+    bool mayPlay() const;
+
+    Host host_;
+    std::unique_ptr<FreePlay> freePlay_;
+    runtime::Alarm backFromBackground_;
+};
+
+}  // namespace keyboard
