@@ -28,7 +28,7 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:--gc-sections)
 endif()
 
 find_package(PkgConfig REQUIRED)

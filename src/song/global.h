@@ -1,0 +1,73 @@
+// The chosen song: what the menu knows of it, what loading made of its file, and how fast it moves.
+#pragma once
+
+#include <string>
+
+#include "song/channels.h"
+#include "song/opening.h"
+#include "song/scales.h"
+#include "song/section.h"
+#include "song/song_entry.h"
+
+namespace song {
+
+struct Globals {
+    // Set by selectSongGlobals, from the song's entry.
+    std::string songName;  ///< translated
+    std::string fileName;
+    std::string fileName_Text{noText};
+    bool onlyRightHand = false;  ///< the game offers no hand selector
+    bool show_two_hands = false;
+    bool channel_3_is_decoration = false;
+    bool accurate_blocks = false;
+    HandInstruments handInstruments;
+    double finalAddAcceleration = 0.13;
+    double decayTime = 30;  ///< milliseconds over which a released note fades
+    bool useTempo = true;
+    bool allowPedal = true;
+
+    // The player's choices.
+    int channelForGame = 1;                     ///< the played channel, or allChannels
+    int transpose_shift = 0;                    ///< semitones
+    Spelling sharp_or_bemol = Spelling::sharp;  ///< of the key in force, which follows the transposition
+
+    // Set by the reader.
+    Records arrClean;
+    double quarterTicks = quarter_ticks_app;  ///< fileTicks in a quarter note
+    double time_waste = 0;                    ///< the silence before the first note, in fileTicks
+    Scale song_scale;                         ///< the song's own key
+    ChannelStatistics channel_statistics;     ///< the instrument picker may change the programs
+    PlayableChannels playable;
+    PartControls twoHands_or_instruments = PartControls::twoHands;
+
+    // Set by the cutter.
+    Sections arr;
+    Opening opening;
+    int noteLowest = highestNote;  ///< of the played channel; 127 and -1 when all channels are played
+    int noteHighest = -1;
+    int noteLowest_allChannels = highestNote;
+    int noteHighest_allChannels = -1;
+    int minVolume = 10;  ///< the song's softest and loudest velocity, never equal
+    int maxVolume = 120;
+
+    // Each frame the tiles move by songSpeed * blockLength * speedListen * acceleration.
+    double songSpeed = -1;               ///< fileTicks a frame, at the tempo in force
+    double songSpeed_origin = -1;        ///< the same at 120 beats per minute
+    double tempoFactor = standardTempo;  ///< the tempo in force, in beats per minute
+    double blockLength = 0.5;            ///< room units a fileTick
+    double blockLength_origin = 0.5;     ///< what a restart goes back to
+    double speedListen = 0.8;            ///< the player's speed setting
+    double acceleration = 1;
+    double addY = 0;       ///< this frame's move
+    double totalAddY = 0;  ///< the sum of the moves
+};
+
+inline Globals global;
+
+/// Brings the song's speed to this many beats per minute.
+inline void setTempo(double beatsPerMinute) {
+    global.tempoFactor = beatsPerMinute;
+    global.songSpeed = global.songSpeed_origin / standardTempo * beatsPerMinute;
+}
+
+}  // namespace song

@@ -1,0 +1,31 @@
+// Reads a MIDI file of format 0 into song records.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "song/scales.h"
+#include "song/song_event.h"
+
+namespace song {
+
+/// A byte that stands where a status byte should, and is none that a song file may hold.
+struct UnknownStatus {
+    std::size_t position;  ///< in the file, counted from 1
+    int value;
+};
+
+struct Song {
+    /// In the file's order. The deltas are 0 up to the first note-on, and the end of the track comes last.
+    Records records;
+    double quarterTicks = 0;  ///< fileTicks in a quarter note
+    double time_waste = 0;    ///< the silence before the first note-on, in fileTicks
+    Scale scale;              ///< from the first key signature; C major without one
+    std::optional<UnknownStatus> firstUnknownStatus;
+};
+
+/// Reads the first track as far as its bytes go. Empty when the bytes are no MIDI file with musical time.
+std::optional<Song> readSong(std::string_view bytes);
+
+}  // namespace song

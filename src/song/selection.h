@@ -1,0 +1,15 @@
+// Choosing a song: its entry and the level decide how the next game starts.
+#pragma once
+
+#include "app/game_level.h"
+#include "song/song_entry.h"
+
+namespace song {
+
+/// Sets the level and the song globals. The file is not read before a game starts.
+void selectSongGlobals(const SongEntry& entry, app::GameLevel level, double blockLengthFactor = 1);
+
+/// Whether the chosen song is one of the player's own, from whichever list it was started.
+bool isImported();
+
+}  // namespace song
