@@ -96,6 +96,8 @@ def _pedalling(notes, events, channel):
         if message[0] & 0xF0 == CONTROL and message[1] == SUSTAIN_PEDAL:
             if message[2]:
                 tick = next((note.start for note in notes if note.start >= tick), tick)
+                # A pedal that is still down is changed, so that one harmony does not blur into the next.
+                yield Event(tick, bytes([CONTROL | channel, SUSTAIN_PEDAL, 0]))
             yield Event(tick, bytes([CONTROL | channel]) + message[1:])
 
 
