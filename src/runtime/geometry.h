@@ -1,6 +1,8 @@
 // Points, sizes and rectangles. x grows to the right and y downward.
 #pragma once
 
+#include <span>
+
 namespace runtime {
 
 struct Point {
@@ -89,6 +91,9 @@ struct Mapping {
 
 /// The point turned about the origin by the angle in degrees, counter-clockwise as seen on the screen.
 Point turned(Point point, double degrees);
+
+/// The smallest upright rectangle around one point or more.
+Rect bounds(std::span<const Point> points);
 
 /// The largest rectangle of the content's shape that fits the frame, centred in it.
 Rect letterboxed(Size content, Size frame);

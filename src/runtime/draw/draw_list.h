@@ -122,6 +122,11 @@ struct Painting {
     DrawList commands;
 };
 
+/// The part of its painting that the command shows.
+inline Rect sourceOf(const SurfaceCommand& command) {
+    return command.options.source.value_or(Rect::ofSize(command.painting->size));
+}
+
 struct Frame {
     Stage stage;
     DrawList room;

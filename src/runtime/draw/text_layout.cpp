@@ -1,0 +1,81 @@
+#include "runtime/draw/text_layout.h"
+
+#include <algorithm>
+
+#include "runtime/draw/library.h"
+#include "runtime/engine.h"
+#include "runtime/utf8.h"
+
+namespace runtime {
+namespace {
+
+/// The share of an extent that lies before the drawing point: none, half or all.
+double shareBefore(auto alignment) {
+    return static_cast<int>(alignment) / 2.0;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const Font& font, std::string_view text, Wrap wrap)
+    : face(library().typeface(font.file)),
+      fontSize(font.size),
+      lineSpacing(wrap.lineSpacing > 0 ? wrap.lineSpacing : face.lineHeight() * font.size) {
+    if (text.empty()) return;
+
+    const std::u32string characters = toCodePoints(text);
+    for (size_t start = 0; start <= characters.size();) {
+        const size_t end = std::min(characters.find(U'\n', start), characters.size());
+        addParagraph(std::u32string_view(characters).substr(start, end - start), wrap.width);
+        start = end + 1;
+    }
+    size.width = std::ranges::max(lines, {}, &Line::width).width;
+    size.height = static_cast<double>(lines.size() - 1) * lineSpacing + face.lineHeight() * fontSize;
+}
+
+// A word that is wider than the limit gets a line of its own, and sticks out.
+void TextLayout::addParagraph(std::u32string_view paragraph, double wrapWidth) {
+    size_t lineBegin = 0;
+    size_t lastBlank = 0;
+    double width = 0;
+    double widthBeforeBlank = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        const bool isBlank = paragraph[i] == U' ';
+        if (isBlank) {
+            lastBlank = i;
+            widthBeforeBlank = width;
+        }
+        width += face.advance(paragraph[i]) * fontSize;
+        if (isBlank || wrapWidth <= 0 || width <= wrapWidth || lastBlank <= lineBegin) continue;
+
+        lines.push_back(
+            {std::u32string(paragraph.substr(lineBegin, lastBlank - lineBegin)), widthBeforeBlank});
+        width -= widthBeforeBlank + face.advance(U' ') * fontSize;
+        lineBegin = lastBlank + 1;
+    }
+    lines.push_back({std::u32string(paragraph.substr(lineBegin)), width});
+}
+
+Rect TextLayout::box(const Pen& pen) const {
+    return Rect::ofSize(size).moved(
+        {-size.width * shareBefore(pen.halign), -size.height * shareBefore(pen.valign)});
+}
+
+Point TextLayout::lineStart(size_t line, const Pen& pen) const {
+    return {-lines[line].width * shareBefore(pen.halign),
+            box(pen).y + static_cast<double>(line) * lineSpacing + face.ascender() * fontSize};
+}
+
+Point placed(Point inLayout, const TextCommand& command) {
+    const Scale scale = command.options.scale;
+    return command.at + turned({inLayout.x * scale.x, inLayout.y * scale.y}, command.options.angle);
+}
+
+Rect boxOf(const TextCommand& command) {
+    const Rect box = TextLayout(command.pen.font, command.text, command.options.wrap).box(command.pen);
+    const Point corners[] = {placed(box.topLeft(), command), placed({box.right(), box.y}, command),
+                             placed({box.x, box.bottom()}, command),
+                             placed({box.right(), box.bottom()}, command)};
+    return bounds(corners);
+}
+
+}  // namespace runtime

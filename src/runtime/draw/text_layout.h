@@ -1,0 +1,42 @@
+// A text broken into lines and measured, at scale 1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/draw/draw_list.h"
+
+namespace runtime {
+
+class Typeface;
+
+struct TextLayout {
+    struct Line {
+        std::u32string characters;
+        double width = 0;
+    };
+
+    TextLayout(const Font& font, std::string_view text, Wrap wrap);
+
+    /// The box of all lines, as seen from the drawing point.
+    Rect box(const Pen& pen) const;
+    /// Where a line's baseline begins, as seen from the drawing point.
+    Point lineStart(size_t line, const Pen& pen) const;
+
+    Typeface& face;
+    double fontSize;
+    double lineSpacing;
+    std::vector<Line> lines;
+    Size size;
+
+private:
+    void addParagraph(std::u32string_view paragraph, double wrapWidth);
+};
+
+/// Where a point of the layout comes to lie once the text is scaled, turned and placed.
+Point placed(Point inLayout, const TextCommand& command);
+
+/// The upright box around a text as it is drawn.
+Rect boxOf(const TextCommand& command);
+
+}  // namespace runtime
