@@ -60,6 +60,14 @@ Rect TextLayout::box(const Pen& pen) const {
         {-size.width * shareBefore(pen.halign), -size.height * shareBefore(pen.valign)});
 }
 
+Rect TextLayout::shownBox(const TextCommand& command) const {
+    const Rect own = box(command.pen);
+    const Point corners[] = {placed(own.topLeft(), command), placed({own.right(), own.y}, command),
+                             placed({own.x, own.bottom()}, command),
+                             placed({own.right(), own.bottom()}, command)};
+    return bounds(corners);
+}
+
 Point TextLayout::lineStart(size_t line, const Pen& pen) const {
     return {-lines[line].width * shareBefore(pen.halign),
             box(pen).y + static_cast<double>(line) * lineSpacing + face.ascender() * fontSize};
@@ -68,14 +76,6 @@ Point TextLayout::lineStart(size_t line, const Pen& pen) const {
 Point placed(Point inLayout, const TextCommand& command) {
     const Scale scale = command.options.scale;
     return command.at + turned({inLayout.x * scale.x, inLayout.y * scale.y}, command.options.angle);
-}
-
-Rect boxOf(const TextCommand& command) {
-    const Rect box = TextLayout(command.pen.font, command.text, command.options.wrap).box(command.pen);
-    const Point corners[] = {placed(box.topLeft(), command), placed({box.right(), box.y}, command),
-                             placed({box.x, box.bottom()}, command),
-                             placed({box.right(), box.bottom()}, command)};
-    return bounds(corners);
 }
 
 }  // namespace runtime

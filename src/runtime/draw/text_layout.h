@@ -20,6 +20,8 @@ struct TextLayout {
 
     /// The box of all lines, as seen from the drawing point.
     Rect box(const Pen& pen) const;
+    /// The upright box around the text once the command has scaled, turned and placed it.
+    Rect shownBox(const TextCommand& command) const;
     /// Where a line's baseline begins, as seen from the drawing point.
     Point lineStart(size_t line, const Pen& pen) const;
 
@@ -35,8 +37,5 @@ private:
 
 /// Where a point of the layout comes to lie once the text is scaled, turned and placed.
 Point placed(Point inLayout, const TextCommand& command);
-
-/// The upright box around a text as it is drawn.
-Rect boxOf(const TextCommand& command);
 
 }  // namespace runtime
