@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "sound/registry.h"
-
 namespace song {
 namespace {
 
@@ -44,7 +42,7 @@ ChannelStatistics surveyChannels(const Records& records, const ChannelRules& rul
         Channel& channel = channels[number];
         channel.exception |= channel.noteCount < busiest / sparsestPart;
         channel.choosable = channel.noteCount > 0 && !channel.exception && !isAccompaniment(number, rules) &&
-                            sound::getProgram(channel.originalProgram) != sound::silenceBank;
+                            !rules.isSilent(channel.originalProgram);
     }
     return channels;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "song/song_event.h"
@@ -21,6 +22,7 @@ using ChannelStatistics = std::array<Channel, lastChannel + 1>;
 struct ChannelRules {
     bool imported = false;
     bool channel_3_is_decoration = false;
+    std::function<bool(int program)> isSilent = [](int) { return false; };
 };
 
 ChannelStatistics surveyChannels(const Records& records, const ChannelRules& rules);

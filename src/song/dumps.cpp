@@ -5,9 +5,7 @@
 #include "runtime/log.h"
 
 namespace song {
-namespace {
 
-/// Returns the position after the last record.
 int printRecords(const Records& records, int position) {
     for (const SongEvent& record : records) {
         runtime::logLine(fmt::format("i={}--->{}, {}, {}, {}, {}", position, record.eventDelta,
@@ -17,8 +15,6 @@ int printRecords(const Records& records, int position) {
     }
     return position;
 }
-
-}  // namespace
 
 void printArrayValues_clean_fives(const Records& records) {
     runtime::logLine("/nprintArrayValues: global.arrClean[...]");
@@ -32,11 +28,6 @@ void printArrayValues(const Sections& sections) {
         runtime::logLine(fmt::format("i={}--->{}, {}", position, section.sectionTrail, sectionEnd));
         position += 2;
     }
-}
-
-void printSection(int tileNumber, const Section& section) {
-    runtime::logLine(fmt::format("tile {}", tileNumber));
-    printRecords(section.records, 0);
 }
 
 void printBytes(std::string_view bytes) {

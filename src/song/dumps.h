@@ -9,9 +9,10 @@ namespace song {
 
 constexpr int sectionEnd = -9;
 
+/// Returns the position after the last record.
+int printRecords(const Records& records, int position);
 void printArrayValues_clean_fives(const Records& records);
 void printArrayValues(const Sections& sections);
-void printSection(int tileNumber, const Section& section);
 void printBytes(std::string_view bytes);
 
 }  // namespace song

@@ -13,6 +13,7 @@
 #include "song/ranges.h"
 #include "song/reader.h"
 #include "song/selection.h"
+#include "sound/registry.h"
 
 namespace song {
 namespace {
@@ -35,9 +36,14 @@ void takeSong(Song song) {
     global.sharp_or_bemol = getSharpBemol(song.scale);
 }
 
+bool isSilent(int program) {
+    return sound::getProgram(program) == sound::silenceBank;
+}
+
 void findPlayableChannels() {
     const ChannelRules rules{.imported = isImported(),
-                             .channel_3_is_decoration = global.channel_3_is_decoration};
+                             .channel_3_is_decoration = global.channel_3_is_decoration,
+                             .isSilent = isSilent};
     global.channel_statistics = surveyChannels(global.arrClean, rules);
     global.playable = listPlayable(global.channel_statistics);
     if (!rules.imported) applyHandInstruments(global.channel_statistics, global.handInstruments);

@@ -22,6 +22,9 @@ public:
     void restartScreen() { goTo(current_); }
     /// Discards every object, the long-lived ones too, and opens the first screen. Globals keep their values.
     void restartProgram();
+    /// The program ends after this frame.
+    void endProgram() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
 
     const std::string& current() const { return current_; }
     bool isChanging() const { return next_.has_value(); }
@@ -35,6 +38,7 @@ private:
     std::string current_;
     std::optional<std::string> next_;
     bool restarting_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace runtime
