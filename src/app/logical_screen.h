@@ -8,6 +8,7 @@ namespace app {
 
 /// The phone that the desktop window imitates.
 constexpr runtime::Size imitatedPhone{900, 1500};
+constexpr runtime::Point gameWindowPosition{500, 100};
 
 /// `global.ww` by `global.hh`.
 runtime::Size logicalScreen();
@@ -15,6 +16,9 @@ runtime::Size logicalScreen();
 /// Sets the logical screen from the display: on the phone always wider than high, on the desktop in
 /// the window's shape.
 void getDeviceResolution();
+/// Makes the application surface this size and shows all of it in view 0. The desktop window becomes
+/// so many times smaller.
+void showWholeScreen(runtime::Size size, double windowShrink = 3);
 /// Fits the application surface, view 0 and the desktop window to the logical screen.
 void setNewResolution();
 /// Turns the logical screen with the device, and shows all of it in view 0. Cheap enough for every frame.

@@ -22,6 +22,7 @@ public:
 
 private:
     std::string path_;
+    bool unreadable_ = false;  ///< writing it would lose all that it holds
 };
 
 constexpr std::string_view settingsFile = "achievements.ini";

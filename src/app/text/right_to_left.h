@@ -7,6 +7,9 @@
 
 namespace app {
 
+/// Whether it holds a Hebrew or an Arabic letter.
+bool hasRightToLeft(std::string_view text);
+
 /// Reverses the text. While the language is Hebrew, Latin words and numbers keep their reading order,
 /// and brackets face the right way.
 std::string reverse_string(std::string_view text);

@@ -1,0 +1,137 @@
+#include "app/text/arabic.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/text/characters.h"
+
+namespace app {
+namespace {
+
+/// A letter's presentation forms stand in a row: isolated, final, initial, medial.
+struct Letter {
+    char32_t isolated = 0;
+    int forms = 0;  ///< 0 for what is no letter
+
+    constexpr bool joinsPrevious() const { return forms >= 2; }
+    constexpr bool joinsNext() const { return forms == 4; }
+};
+
+constexpr char32_t hamza = 0x0621;
+constexpr char32_t lam = 0x0644;
+/// How many forms each character has, from the hamza on. The noughts are no letters of Arabic proper.
+constexpr std::string_view formCounts =
+    "12222424244444222244444444"
+    "000000"
+    "4444444224";
+
+constexpr auto letters = [] {
+    std::array<Letter, formCounts.size()> table;
+    char32_t isolated = 0xFE80;
+    for (size_t i = 0; i < table.size(); ++i) {
+        table[i] = {isolated, formCounts[i] - '0'};
+        isolated += table[i].forms;
+    }
+    return table;
+}();
+
+/// The alefs that merge with a lam before them, and what they become.
+constexpr std::u32string_view alefs = U"\u0622\u0623\u0625\u0627";
+constexpr std::u32string_view ligatures = U"\uFEF5\uFEF7\uFEF9\uFEFB";
+
+Letter letterOf(char32_t c) {
+    if (ligatures.find(c) != ligatures.npos) return {c, 2};
+    return c >= hamza && c - hamza < letters.size() ? letters[c - hamza] : Letter{};
+}
+
+std::u32string withLigatures(std::u32string_view text) {
+    std::u32string result;
+    for (const char32_t c : text) {
+        const size_t alef = alefs.find(c);
+        if (alef != alefs.npos && result.ends_with(lam)) {
+            result.back() = ligatures[alef];
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+char32_t contextualForm(Letter previous, Letter letter, Letter next) {
+    const bool joinedBefore = previous.joinsNext() && letter.joinsPrevious();
+    const bool joinedAfter = letter.joinsNext() && next.joinsPrevious();
+    return letter.isolated + (joinedBefore ? 1 : 0) + (joinedAfter ? 2 : 0);
+}
+
+/// For each character, whether it runs from right to left. Round brackets do, unless they are a pair
+/// around Latin words or numbers alone, as in "(Op. 28)".
+std::vector<bool> directionsOf(std::u32string_view text) {
+    std::vector<bool> rightToLeft(text.size());
+    std::vector<size_t> opened;
+    for (size_t at = 0; at < text.size(); ++at) {
+        rightToLeft[at] = is_arabic_character(text[at]) || isRoundBracket(text[at]);
+        if (is_arabic_character(text[at])) opened.clear();
+        if (text[at] == U'(') opened.push_back(at);
+        if (text[at] != U')' || opened.empty()) continue;
+        const size_t from = opened.back();
+        opened.pop_back();
+        if (std::ranges::any_of(text.substr(from, at - from), isLetterOrDigit)) {
+            rightToLeft[from] = rightToLeft[at] = false;
+        }
+    }
+    return rightToLeft;
+}
+
+/// A run that keeps its reading order. Its edge blanks change sides, and no two blanks stay together.
+std::u32string adjust_foreign_text(std::u32string_view run) {
+    const size_t first = run.find_first_not_of(U' ');
+    if (first == run.npos) return U" ";
+    std::u32string result = run.ends_with(U' ') ? U" " : U"";
+    for (const char32_t c : run.substr(first, run.find_last_not_of(U' ') - first + 1)) {
+        if (c != U' ' || !result.ends_with(U' ')) result += c;
+    }
+    return run.starts_with(U' ') ? result + U' ' : result;
+}
+
+std::u32string adjust_substrings(std::u32string_view text) {
+    const std::vector<bool> rightToLeft = directionsOf(text);
+    std::u32string result;
+    for (size_t end = text.size(); end > 0;) {
+        size_t start = end - 1;
+        while (!rightToLeft[start] && start > 0 && !rightToLeft[start - 1]) --start;
+        result += adjust_foreign_text(text.substr(start, end - start));
+        end = start;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::u32string joinArabicLetters(std::u32string_view text) {
+    if (text.size() <= 1) return std::u32string(text);
+    const std::u32string typed = withLigatures(text);
+    const auto letterAt = [&typed](size_t at) { return at < typed.size() ? letterOf(typed[at]) : Letter{}; };
+    std::u32string joined = typed;
+    Letter previous;
+    for (size_t at = 0; at < typed.size(); ++at) {
+        const Letter letter = letterAt(at);
+        if (letter.forms > 0) joined[at] = contextualForm(previous, letter, letterAt(at + 1));
+        previous = letter;
+    }
+    return joined;
+}
+
+std::u32string adjust_arabic_text(std::u32string_view text) {
+    return adjust_substrings(joinArabicLetters(text));
+}
+
+std::u32string mirrorBrackets(std::u32string text) {
+    const std::vector<bool> rightToLeft = directionsOf(text);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (rightToLeft[at]) text[at] = mirrored(text[at]);
+    }
+    return text;
+}
+
+}  // namespace app

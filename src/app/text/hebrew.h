@@ -1,0 +1,12 @@
+// Hebrew text, from typing order to drawing order.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+/// Reverses the text, but Latin phrases and numbers keep their reading order, and the round brackets
+/// outside them are mirrored.
+std::u32string orderHebrew(std::u32string text);
+
+}  // namespace app

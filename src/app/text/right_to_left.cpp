@@ -1,0 +1,102 @@
+#include "app/text/right_to_left.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/global.h"
+#include "app/storage/settings.h"
+#include "app/text/arabic.h"
+#include "app/text/characters.h"
+#include "app/text/hebrew.h"
+#include "app/text/pieces.h"
+#include "runtime/engine.h"
+#include "runtime/utf8.h"
+
+namespace app {
+namespace {
+
+using runtime::toCodePoints;
+using runtime::toUtf8;
+
+constexpr std::string_view cacheFile = "arabic.ini";
+constexpr std::string_view cacheSection = "arabic";
+
+/// Labels are looked up in every frame, so the file is read only once.
+IniDocument& arabicCache() {
+    if (!global.arabicCache) global.arabicCache.emplace(runtime::files().readData(cacheFile).value_or(""));
+    return *global.arabicCache;
+}
+
+std::string lineInDrawingOrder(std::string_view line) {
+    const std::u32string text = toCodePoints(line);
+    if (std::ranges::any_of(text, is_arabic_character))
+        return toUtf8(mirrorBrackets(adjust_arabic_text(text)));
+    return std::ranges::any_of(text, isHebrewLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
+}
+
+/// Each line begins with the blank at which it was cut. A line without a blank is cut at the limit.
+std::u32string brokenFromTheRight(std::u32string_view row, size_t lineLength) {
+    std::u32string lines;
+    while (row.size() > lineLength) {
+        const size_t limit = row.size() - lineLength;
+        const size_t blank = row.find(U' ', limit);
+        const size_t cut = blank == row.npos ? limit : blank;
+        lines.append(row.substr(cut)) += U'\n';
+        row = row.substr(0, cut);
+    }
+    return lines.append(row);
+}
+
+}  // namespace
+
+bool hasRightToLeft(std::string_view text) {
+    return std::ranges::any_of(toCodePoints(text),
+                               [](char32_t c) { return isHebrewLetter(c) || is_arabic_character(c); });
+}
+
+std::string reverse_string(std::string_view text) {
+    if (global.lang_index != Language::hebrew) return reverse_string_simple(text);
+    return toUtf8(orderHebrew(toCodePoints(text)));
+}
+
+std::string reverse_string_simple(std::string_view text) {
+    std::u32string characters = toCodePoints(text);
+    std::ranges::reverse(characters);
+    return toUtf8(characters);
+}
+
+std::string fix_arabic(std::string_view text) {
+    if (global.aracbic_seperate || text.empty()) return std::string(text);
+    IniDocument& cache = arabicCache();
+    std::string shaped = cache.text(cacheSection, text);
+    if (shaped.empty()) {
+        shaped = toUtf8(adjust_arabic_text(toCodePoints(text)));
+        cache.setText(cacheSection, text, shaped);
+        runtime::files().write(cacheFile, cache.content());
+    }
+    return shaped;
+}
+
+void check_if_arabic_should_update() {
+    const int version =
+        std::atoi(std::string(global.locData.cell("arabic_version", Language::english)).c_str());
+    Settings settings;
+    if (runtime::isDesktop() || version > settings.number(playerSection, "arabic_ver", 1)) {
+        IniFile{cacheFile}.eraseSection(cacheSection);
+        global.arabicCache.reset();
+    }
+    settings.setNumber(playerSection, "arabic_ver", version);
+}
+
+std::string drawingOrder(std::string_view text) {
+    return changeLines(text, lineInDrawingOrder);
+}
+
+std::string fix_lines_semitic(std::string_view text, int lineLength) {
+    return changeLines(text, [lineLength](std::string_view row) {
+        if (!hasRightToLeft(row)) return std::string(row);
+        return toUtf8(brokenFromTheRight(toCodePoints(row), static_cast<size_t>(std::max(lineLength, 1))));
+    });
+}
+
+}  // namespace app

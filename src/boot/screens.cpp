@@ -1,0 +1,43 @@
+#include "boot/screens.h"
+
+#include "app/logical_screen.h"
+#include "app/rooms.h"
+#include "boot/splash.h"
+#include "runtime/engine.h"
+
+namespace boot {
+namespace {
+
+void setUpSplash() {
+    runtime::create<oSplash>(0);
+}
+
+void setUpMenu() {
+    app::set_menu_camera_wrap();
+}
+
+void setUpFallingNotes() {
+    // The game's controller is created here.
+}
+
+void setUpTiles() {
+    // The tiles game's controller is created here.
+}
+
+void setUpFreePractice() {
+    // The keyboard is created here.
+}
+
+}  // namespace
+
+void defineScreens() {
+    runtime::Screens& screens = runtime::screens();
+    screens.define(app::rm_SPLASH, setUpSplash);
+    screens.define(app::rm_MENU_LANDSCAPE, setUpMenu);
+    screens.define(app::rm_GAME_LANDSCAPE, setUpFallingNotes);
+    screens.define(app::rm_GAME_PORTRAIT, setUpTiles);
+    screens.define(app::rm_PRACTICE_PIANO, setUpFreePractice);
+    screens.define(app::rm_OPENING, [] {});
+}
+
+}  // namespace boot

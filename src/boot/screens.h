@@ -1,0 +1,8 @@
+// What each screen holds.
+#pragma once
+
+namespace boot {
+
+void defineScreens();
+
+}  // namespace boot

@@ -1,0 +1,52 @@
+#include "boot/start.h"
+
+#include "app/global.h"
+#include "app/logical_screen.h"
+#include "app/rooms.h"
+#include "app/storage/settings.h"
+#include "app/text/right_to_left.h"
+#include "app/text/translation.h"
+#include "boot/reset.h"
+#include "boot/screens.h"
+#include "runtime/engine.h"
+
+namespace boot {
+namespace {
+
+void restoreStartValues() {
+    app::global = {};
+}
+
+void setUpOutput() {
+    constexpr runtime::Point windowPosition{600, 150};
+    app::noteDeviceSide();
+    app::getDeviceResolution();
+    runtime::display().setWindowPosition(windowPosition);
+}
+
+void loadTexts() {
+    app::loadLanguage();
+    app::InitTranslations();
+    app::check_if_arabic_should_update();
+}
+
+/// Runs once in a run of the program: the restart after an import keeps all that it has made.
+void startUp() {
+    app::global.reset = globals_init_before_game;
+    if (app::global.showFinger) app::global.containAds = false;
+    app::global.entry_counter = app::Settings{}.integer(app::playerSection, "entry_counter");
+    setUpOutput();
+    loadTexts();
+}
+
+}  // namespace
+
+void start(runtime::Engine& engine) {
+    restoreStartValues();
+    startUp();
+    defineScreens();
+    runtime::screens().goTo(app::rm_SPLASH);
+    engine.settle();
+}
+
+}  // namespace boot
