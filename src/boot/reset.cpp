@@ -4,7 +4,10 @@
 #include "app/rooms.h"
 #include "app/storage/progress.h"
 #include "boot/finger_overlay.h"
+#include "keyboard/global.h"
 #include "runtime/engine.h"
+#include "song/global.h"
+#include "sound/global.h"
 
 namespace boot {
 namespace {
@@ -22,6 +25,24 @@ void resetFrame() {
     app::read_ini_score();
 }
 
+void resetSong() {
+    const song::Globals start;
+    song::global.fileName_Text = start.fileName_Text;
+    song::global.allowPedal = start.allowPedal;
+    song::global.songSpeed = start.songSpeed;
+    song::global.blockLength = start.blockLength;
+    song::global.addY = start.addY;
+    song::global.noteLowest = start.noteLowest;
+    song::global.noteHighest = start.noteHighest;
+    sound::global.priority = 0;
+}
+
+void resetKeyboard() {
+    const keyboard::Globals start;
+    keyboard::global.CameraLowestNote = start.CameraLowestNote;
+    keyboard::global.CameraHighestNote = start.CameraHighestNote;
+}
+
 }  // namespace
 
 void createLongLivedObjects() {
@@ -32,6 +53,8 @@ void createLongLivedObjects() {
 void globals_init_before_game() {
     createLongLivedObjects();
     resetFrame();
+    resetSong();
+    resetKeyboard();
     app::roomChange(app::roomChangeMenu);
 }
 

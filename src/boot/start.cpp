@@ -8,13 +8,20 @@
 #include "app/text/translation.h"
 #include "boot/reset.h"
 #include "boot/screens.h"
+#include "keyboard/global.h"
 #include "runtime/engine.h"
+#include "song/global.h"
+#include "sound/global.h"
+#include "sound/registry.h"
 
 namespace boot {
 namespace {
 
 void restoreStartValues() {
     app::global = {};
+    sound::global = {};
+    song::global = {};
+    keyboard::global = {};
 }
 
 void setUpOutput() {
@@ -35,6 +42,7 @@ void startUp() {
     app::global.reset = globals_init_before_game;
     if (app::global.showFinger) app::global.containAds = false;
     app::global.entry_counter = app::Settings{}.integer(app::playerSection, "entry_counter");
+    sound::create_array2D_program_data();
     setUpOutput();
     loadTexts();
 }
