@@ -21,7 +21,7 @@ DOWNBEAT_ACCENT, LEFT_HAND_SOFTER = 5, 12
 def perform(source):
     """Returns the song's events in playing order: right hand on channel 1, left on channel 2."""
     voices = [_play_hand(source, bars) for bars in _bars_of_hands(source)]
-    hands = [_one_strike_a_key([note for notes, _ in hand for note in notes]) for hand in voices]
+    hands = _one_strike_a_key([[note for notes, _ in hand for note in notes] for hand in voices])
     _check_playable(hands)
 
     melody, melody_events = voices[0][0]
@@ -56,17 +56,19 @@ def _play_hand(source, bars):
             for voice in zip_longest(*bars, fillvalue=rest(source.units_per_bar))]
 
 
-def _one_strike_a_key(notes):
-    """Where a hand's voices meet on a key, it is struck once, or let go before it is struck again."""
-    kept, latest = [], {}
-    for note in sorted(notes, key=lambda n: (n.start, n.pitch, -n.end)):
+def _one_strike_a_key(hands):
+    """Where voices meet on a key, it is struck once (by the right hand, if the hands meet there), or let
+    go before it is struck again."""
+    kept, latest = [[] for _ in hands], {}
+    strikes = [(hand, note) for hand, notes in enumerate(hands) for note in notes]
+    for hand, note in sorted(strikes, key=lambda strike: (strike[1].start, strike[0], -strike[1].end)):
         if earlier := latest.get(note.pitch):
             if earlier.start == note.start:
                 continue
             earlier.end = min(earlier.end, note.start)
         latest[note.pitch] = note
-        kept.append(note)
-    return kept
+        kept[hand].append(note)
+    return [sorted(notes, key=lambda note: (note.start, note.pitch)) for notes in kept]
 
 
 def _check_playable(hands):
