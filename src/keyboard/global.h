@@ -7,7 +7,11 @@ namespace keyboard {
 
 enum class CameraType { cameraAutomatic, cameraManual };
 
+enum class KeyNameType { letters, solfege, hebrew };
+
 struct Globals {
+    KeyNameType keyNameType = KeyNameType::letters;
+
     /// The lowest and highest key that reach into the view.
     int most_left_key = lowestNote;
     int most_right_key = highestNote;

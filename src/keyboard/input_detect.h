@@ -2,15 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "keyboard/free_play.h"
 #include "keyboard/keys.h"
 #include "runtime/objects/object.h"
 
 namespace keyboard {
-
-class FreePlay;
 
 class oInputDetect : public runtime::Object {
 public:
@@ -26,21 +24,17 @@ public:
     };
 
     explicit oInputDetect(Host host);
-    ~oInputDetect() override;
 
     void create() override;
     void beginStep() override;
     void step() override;
     void drawEnd(runtime::Canvas& canvas) override;
     void audioPlayback(const runtime::BufferPlayed& notice) override;
-    void cleanUp() override;
 
-    /// Fades every voice of free play.
-    void fade_all_sounds_of_oinputdetect(double milliseconds);
+    /// Free play sounds this bank from the next note on.
+    void setInstrument(sound::BankId bank) { freePlay_.setInstrument(bank); }
 
     Keys keys_Current_Playing;
-    /// The bank that free play sounds.
-    int program_instrument = 1;
     bool allowDetection = true;
 
     /// After a wrong touch: the notes of the waiting keys, and the frames left to point them out.
@@ -51,7 +45,7 @@ private:
     bool mayPlay() const;
 
     Host host_;
-    std::unique_ptr<FreePlay> freePlay_;
+    FreePlay freePlay_{keys_Current_Playing};
     runtime::Alarm backFromBackground_;
 };
 

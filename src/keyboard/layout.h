@@ -7,6 +7,9 @@
 
 namespace keyboard {
 
+/// Both keyboard screens are laid out for this size, whatever the shape of the display.
+constexpr runtime::Size keyboardScreen{1920, 1080};
+
 constexpr int lowestNote = 21;
 constexpr int highestNote = 108;
 constexpr int middleC = 60;

@@ -10,6 +10,8 @@ constexpr double labelScale = 0.124;
 
 /// The keyboard at rest.
 void draw_octaves(runtime::Canvas& canvas);
+/// C1 to B7, with their top edge at this y.
+void drawWholeOctaves(runtime::Canvas& canvas, double y);
 
 /// Lays a colour over a key, around its black neighbours.
 void tintKey(runtime::Canvas& canvas, const oKey& key, runtime::Colour tint, double alpha);

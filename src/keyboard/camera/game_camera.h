@@ -16,11 +16,11 @@ class cam_zub : public runtime::Object {
 public:
     struct Host {
         /// The player may drag and pinch now.
-        std::function<bool()> takesGestures;
+        std::function<bool()> takesGestures = [] { return false; };
         /// The options icon shows, and the auto-camera button makes way for it.
-        std::function<bool()> isGamePaused_show_tiles;
+        std::function<bool()> isGamePaused_show_tiles = [] { return false; };
         /// Runs in every step in which the height above the keys is being eased.
-        std::function<void()> heightAdjusted;
+        std::function<void()> heightAdjusted = [] {};
     };
 
     explicit cam_zub(Host host);

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "keyboard/picker/instrument_grid.h"
 #include "runtime/objects/object.h"
 
 namespace keyboard {
@@ -29,10 +31,18 @@ public:
     bool isTouched = false;
 
 private:
+    void drawButton(runtime::Canvas& canvas) const;
     void press(runtime::Point at);
+    void pick(int cell);
     void close();
 
     Host host_;
+    InstrumentGrid grid_;
+    int current_ = 0;
+    /// The cell just picked stays marked until the grid closes.
+    std::optional<int> highlighted_;
+    runtime::Sprite mySprite_;
+    std::string caption_;
     runtime::Alarm closing_;
 };
 

@@ -1,0 +1,40 @@
+#include "keyboard/practice/practice_painter.h"
+
+#include <algorithm>
+
+#include "app/fonts.h"
+#include "keyboard/painting.h"
+
+namespace keyboard {
+namespace {
+
+namespace colour = runtime::colour;
+
+constexpr double heldAlpha = 0.4;
+constexpr double markShare = 0.3;
+
+/// A wide range squeezes the keys sideways. Beyond a point the labels grow shorter too, or they would
+/// turn into strokes.
+runtime::Scale readableLabelScale(const runtime::View& view) {
+    constexpr double tallest = 1.4;
+    const runtime::Scale zoom = runtime::Mapping::between(view.camera, view.port).scale;
+    return {labelScale, labelScale * std::min(1.0, tallest * zoom.x / zoom.y)};
+}
+
+}  // namespace
+
+void paint_keys_rm_practice(runtime::Canvas& canvas, Keys& keys, const runtime::View& view) {
+    const runtime::Scale scale = readableLabelScale(view);
+    for (oKey& key : keys.inView()) {
+        if (!key.box.overlaps(view.camera)) continue;
+
+        if (key.isPlayed) lightKey(canvas, key, key.isWhite ? colour::yellow : colour::aqua, heldAlpha);
+        if (!key.isWhite) continue;
+
+        const bool marked = key.myID == middleC;
+        if (marked) drawMiddleCMark(canvas, roundMarkBox(key, markShare, view.camera.size()));
+        drawKeyLabel(canvas, key, app::fn_bold_120, marked ? colour::black : key.clr, scale);
+    }
+}
+
+}  // namespace keyboard
