@@ -33,7 +33,8 @@ void oInputDetect::beginStep() {
     if (const cam_zub* camera = runtime::find<cam_zub>()) {
         get_min_max_key_on_screen(camera->camera_most_left(), camera->camera_most_right());
     }
-    mayPlay() ? freePlay_.listen() : freePlay_.suspend();
+    if (!mayPlay()) return freePlay_.suspend();
+    freePlay_.listen();
 }
 
 bool oInputDetect::mayPlay() const {

@@ -84,7 +84,10 @@ void cam_zub::publishNotesInView() const {
 }
 
 void cam_zub::endStep() {
-    if (!host_.takesGestures()) return;
+    if (!host_.takesGestures()) {
+        gesture_ = {};
+        return;
+    }
 
     const Gesture::Kind gesture = gesture_.follow(range_, size_.width);
     if (gesture != Gesture::Kind::none) global.camera_type = CameraType::cameraManual;

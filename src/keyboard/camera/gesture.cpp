@@ -38,7 +38,11 @@ Gesture::Kind Gesture::follow(RangeBox& box, double cameraWidth) {
     if (!now[0].counts && !now[1].counts) return Kind::none;
 
     const bool pinching = now[0].counts && now[1].counts;
-    pinching ? pinch(box, now, cameraWidth) : drag(box, now);
+    if (pinching) {
+        pinch(box, now, cameraWidth);
+    } else {
+        drag(box, now);
+    }
     keepOnKeyboard(box, cameraWidth);
     return pinching ? Kind::pinch : Kind::drag;
 }

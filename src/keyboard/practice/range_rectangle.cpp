@@ -78,7 +78,7 @@ void oSquareEmphasizeKeyb::grab(double x) {
 void oSquareEmphasizeKeyb::dragTo(double x) {
     switch (drag_) {
         case Drag::move: moveTo(x - grabOffset_); break;
-        case Drag::leftEdge: left_ = std::min(x, right_ - narrowest); break;
+        case Drag::leftEdge: left_ = x <= right_ - narrowest ? x : left_; break;
         case Drag::rightEdge: right_ = std::max(x, left_ + narrowest); break;
         case Drag::none: break;
     }
