@@ -20,6 +20,11 @@ void setLogicalScreen(Size size) {
     global.hh = size.height;
 }
 
+void resizeSurface(Size size, double windowShrink) {
+    runtime::stage().surface = size;
+    display().setWindowSize({size.width / windowShrink, size.height / windowShrink});
+}
+
 Size turnedTo(bool landscape, Size size) {
     const auto [shorter, longer] = std::minmax(size.width, size.height);
     return landscape ? Size{longer, shorter} : Size{shorter, longer};
@@ -59,10 +64,14 @@ void getDeviceResolution() {
 
 void showWholeScreen(Size size, double windowShrink) {
     const auto whole = runtime::Rect::ofSize(size);
-    runtime::stage().surface = size;
+    resizeSurface(size, windowShrink);
     runtime::stage().views[0].camera = whole;
     nxywh_port(0, whole);
-    display().setWindowSize({size.width / windowShrink, size.height / windowShrink});
+}
+
+void fixLogicalScreen(Size size) {
+    setLogicalScreen(size);
+    resizeSurface(size, usualWindowShrink);
 }
 
 void setNewResolution() {
@@ -103,11 +112,15 @@ void orientation_fix_on_current_state(bool lock) {
                                                     : OrientationLock::landscapeReversed);
 }
 
+void lockLandscapeByTilt() {
+    lockLandscape(landscapeSideByTilt());
+}
+
 void orientation_fix_on_current_state_only_landscape() {
     constexpr double clearTilt = 0.7;
-    if (std::abs(display().tiltX()) > clearTilt) return lockLandscape(landscapeSideByTilt());
+    if (std::abs(display().tiltX()) > clearTilt) return lockLandscapeByTilt();
     if (!is_landscape()) return lockLandscape(DeviceSide::landscapeNormal);
-    if (global.orientation == DeviceSide::portrait) lockLandscape(landscapeSideByTilt());
+    if (global.orientation == DeviceSide::portrait) lockLandscapeByTilt();
 }
 
 }  // namespace app

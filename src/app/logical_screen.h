@@ -9,6 +9,7 @@ namespace app {
 /// The phone that the desktop window imitates.
 constexpr runtime::Size imitatedPhone{900, 1500};
 constexpr runtime::Point gameWindowPosition{500, 100};
+constexpr double usualWindowShrink = 3;
 
 /// `global.ww` by `global.hh`.
 runtime::Size logicalScreen();
@@ -18,7 +19,9 @@ runtime::Size logicalScreen();
 void getDeviceResolution();
 /// Makes the application surface this size and shows all of it in view 0. The desktop window becomes
 /// so many times smaller.
-void showWholeScreen(runtime::Size size, double windowShrink = 3);
+void showWholeScreen(runtime::Size size, double windowShrink = usualWindowShrink);
+/// Gives the logical screen this size whatever the display's shape. The views are left to the caller.
+void fixLogicalScreen(runtime::Size size);
 /// Fits the application surface, view 0 and the desktop window to the logical screen.
 void setNewResolution();
 /// Turns the logical screen with the device, and shows all of it in view 0. Cheap enough for every frame.
@@ -33,6 +36,8 @@ bool is_landscape();
 void noteDeviceSide();
 /// Locks the orientation as the device is held now, or frees it.
 void orientation_fix_on_current_state(bool lock);
+/// Locks the landscape side towards which the device is tilted.
+void lockLandscapeByTilt();
 /// Keeps the screen in landscape; only a clear tilt turns it to the other side.
 void orientation_fix_on_current_state_only_landscape();
 

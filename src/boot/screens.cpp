@@ -3,6 +3,7 @@
 #include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "boot/splash.h"
+#include "keyboard/practice/practice_screen.h"
 #include "runtime/engine.h"
 
 namespace boot {
@@ -25,7 +26,7 @@ void setUpTiles() {
 }
 
 void setUpFreePractice() {
-    // The keyboard is created here.
+    keyboard::setUpPracticeScreen();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class KeysTest : public testing::Test {
 };
 
 TEST_F(KeysTest, KeysLieWhereTheTilesExpectThem) {
-    const std::pair<int, double> leftEdges[] = {{21, 2865}, {22, 2895}, {23, 2900}, {24, 2934}, {59, 3635},
+    const std::pair<int, double> leftEdges[] = {{21, 2865}, {22, 2895}, {23, 2900},  {24, 2934}, {59, 3635},
                                                 {60, 3669}, {61, 3692}, {107, 4615}, {108, 4649}};
     for (const auto& [note, x] : leftEdges) EXPECT_EQ(keyBox(note).x, x) << note;
     EXPECT_EQ(getNoteByX(2929), 24);
@@ -29,8 +29,7 @@ TEST_F(KeysTest, ATouchFindsTheKeyOnTop) {
         {{3700, 1150}, 60},  // in front of C sharp
         {{3700, 1050}, 61},  // on it
         {{3692, 1114}, 61},  // on its very corner
-        {{2865, 1004}, 21}, {{2905, 1050}, 22}, {{4648, 1177}, 107},
-        {{3680, 1002}, {}},  // on the felt
+        {{2865, 1004}, 21}, {{2905, 1050}, 22}, {{4648, 1177}, 107}, {{3680, 1002}, {}},  // on the felt
         {{2864, 1100}, {}}, {{4651, 1100}, {}}, {{500, 1050}, {}},
     };
     for (const auto& [touch, note] : cases) {

@@ -62,7 +62,8 @@ void Gesture::pinch(RangeBox& box, const Grips& now, double cameraWidth) const {
 
     // Fingers that stand above one another give no ratio.
     if (spread(now) == 0 || spread(reference_) == 0) return;
-    box.width = std::clamp(boxAtReference_.width * spread(reference_) / spread(now), narrowestView, widestView);
+    box.width =
+        std::clamp(boxAtReference_.width * spread(reference_) / spread(now), narrowestView, widestView);
 }
 
 }  // namespace keyboard

@@ -63,8 +63,9 @@ void drawInstrument(runtime::Canvas& canvas, const Rect& box, const programPicke
     const double room = instrument.instrumentImage.box(icon).x - box.x - nameIndent;
 
     app::drawSet(canvas, app::fn_regular_120, colour::black, runtime::HAlign::left, runtime::VAlign::middle);
-    canvas.text({box.x + nameIndent, icon.y}, instrument.instrumentName,
-                {.scale = app::limit_text_size(app::fn_regular_120, nameScale, instrument.instrumentName, room)});
+    canvas.text(
+        {box.x + nameIndent, icon.y}, instrument.instrumentName,
+        {.scale = app::limit_text_size(app::fn_regular_120, nameScale, instrument.instrumentName, room)});
     canvas.sprite(instrument.instrumentImage, icon);
 }
 

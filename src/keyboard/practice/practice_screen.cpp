@@ -29,8 +29,8 @@ oInputDetect& createKeyboard(const cam2_KeybPlayer& camera) {
         app::orientation_fix_on_current_state_only_landscape();
         paint_keys_rm_practice(canvas, keys, camera.view());
     };
-    return runtime::create<oInputDetect>(octavesLayer,
-                                         oInputDetect::Host{.labels = KeyLabels::withOctave, .paintKeys = paint});
+    return runtime::create<oInputDetect>(
+        octavesLayer, oInputDetect::Host{.labels = KeyLabels::withOctave, .paintKeys = paint});
 }
 
 void createButtons(oInputDetect& hub) {
