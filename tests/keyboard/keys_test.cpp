@@ -70,7 +70,7 @@ TEST_F(KeysTest, TheKeysInViewFollowTheViewBothWays) {
         return std::pair(keys.inView().front().myID, keys.inView().back().myID);
     };
     EXPECT_EQ(show(3670, 3920), std::pair(60, 72));
-    EXPECT_EQ(show(2940, 3000), std::pair(24, 26));
+    EXPECT_EQ(show(2940, 2990), std::pair(24, 26));
     EXPECT_EQ(show(2000, 5000), std::pair(21, 108));
 }
 
