@@ -52,6 +52,8 @@ struct DialogAnswer {
 struct PickedFile {
     std::string originalName;
     std::string path;  ///< a full path; empty when nothing was picked
+
+    static PickedFile at(const std::string& path) { return {path.substr(path.find_last_of('/') + 1), path}; }
 };
 
 /// One buffer from the microphone.
