@@ -30,11 +30,12 @@ Renderer::Renderer() {
     gl_.Enable(GL_BLEND);
 }
 
-void Renderer::show(const runtime::Frame& frame, Size window, const runtime::DrawList& overlay) {
+void Renderer::show(const runtime::Frame& frame, Size window, const runtime::DrawList& overlay,
+                    Size overlaySize) {
     beginFrame();
     Batcher batcher(atlas_);
     batcher.add(frame, runtime::letterboxed(frame.stage.surface, window));
-    batcher.add(overlay, Rect::ofSize(window), Rect::ofSize(window));
+    batcher.add(overlay, Rect::ofSize(overlaySize), Rect::ofSize(window));
     render(batcher.mesh(), window, nullptr);
 }
 

@@ -14,8 +14,9 @@ class Renderer {
 public:
     Renderer();
 
-    /// Draws the frame letterboxed into the window, and over it the overlay, which is in pixels.
-    void show(const runtime::Frame& frame, runtime::Size window, const runtime::DrawList& overlay);
+    /// Draws the frame letterboxed into the window's pixels, and the overlay over all of them.
+    void show(const runtime::Frame& frame, runtime::Size window, const runtime::DrawList& overlay,
+              runtime::Size overlaySize);
     /// The frame at one pixel to the unit.
     Image photograph(const runtime::Frame& frame);
 

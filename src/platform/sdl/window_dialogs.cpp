@@ -1,0 +1,108 @@
+#include "platform/sdl/window_dialogs.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using runtime::FingerEvent;
+using runtime::Key;
+
+/// The thread is let go, so that the game can quit while the dialog is still open.
+std::future<FileChoice> askForFile(FileDialogKind kind, std::string_view patterns) {
+    std::packaged_task task([kind, own = std::string(patterns)] { return chooseFile(kind, own); });
+    auto choice = task.get_future();
+    std::thread(std::move(task)).detach();
+    return choice;
+}
+
+bool arrivesWithin(const std::future<FileChoice>& choice, int milliseconds) {
+    return choice.wait_for(std::chrono::milliseconds(milliseconds)) == std::future_status::ready;
+}
+
+}  // namespace
+
+void WindowDialogs::pickFile() {
+    if (!picker_.valid()) picker_ = askForFile(FileDialogKind::open, "*.mid *.midi *.MID *.MIDI");
+}
+
+std::string WindowDialogs::openFile(std::string_view patterns) {
+    return waitForFile(FileDialogKind::open, patterns);
+}
+
+std::string WindowDialogs::saveFile(std::string_view patterns) {
+    return waitForFile(FileDialogKind::save, patterns);
+}
+
+std::string WindowDialogs::waitForFile(FileDialogKind kind, std::string_view patterns) {
+    auto choice = askForFile(kind, patterns);
+    while (!arrivesWithin(choice, 50)) {
+        if (SDL_QuitRequested()) return "";
+    }
+    // What was clicked behind the dialog is not played back afterwards.
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+    return pathOf(choice.get());
+}
+
+std::string WindowDialogs::pathOf(const FileChoice& choice) {
+    if (!choice.dialogWorks) tell("*no_file_dialog");
+    return choice.path;
+}
+
+void WindowDialogs::openAddress(std::string_view address) {
+    if (SDL_OpenURL(std::string(address).c_str()) != 0) share(address);
+}
+
+void WindowDialogs::share(std::string_view address) {
+    const bool copied = SDL_SetClipboardText(std::string(address).c_str()) == 0;
+    alert((copied ? wording_.translate("*link_copied") + "\n" : "") + std::string(address));
+}
+
+int WindowDialogs::open(std::string_view text, bool isQuestion) {
+    open_.push_back({++lastId_, std::string(text), isQuestion});
+    return lastId_;
+}
+
+void WindowDialogs::close(bool answer) {
+    answers_.emplace_back(runtime::DialogAnswer{open_.front().id, answer || !open_.front().isQuestion});
+    open_.pop_front();
+}
+
+// The release of what went down before the card opened still reaches the game, or it would stay held.
+bool WindowDialogs::intercepts(const runtime::Event& event, runtime::Size window) {
+    if (open_.empty()) return false;
+    if (const auto* finger = std::get_if<FingerEvent>(&event)) {
+        follow(*finger, window);
+        return finger->kind != FingerEvent::Kind::up;
+    }
+    const auto* key = std::get_if<runtime::KeyEvent>(&event);
+    if (key && key->down && (key->key == Key::Enter || key->key == Key::Backspace))
+        close(key->key == Key::Enter);
+    return !key || key->down;
+}
+
+void WindowDialogs::follow(const FingerEvent& finger, runtime::Size window) {
+    if (finger.kind == FingerEvent::Kind::move) return;
+    const auto button = DialogCard(open_.front(), wording_, window).answerAt(finger.at);
+    if (finger.kind == FingerEvent::Kind::down) {
+        pressedButton_ = button;
+    } else if (std::exchange(pressedButton_, std::nullopt) == button && button) {
+        close(*button);
+    }
+}
+
+runtime::DrawList WindowDialogs::draw(runtime::Size window) const {
+    return open_.empty() ? runtime::DrawList{} : DialogCard(open_.front(), wording_, window).draw();
+}
+
+std::vector<runtime::Event> WindowDialogs::poll() {
+    if (picker_.valid() && arrivesWithin(picker_, 0)) {
+        answers_.emplace_back(runtime::PickedFile::at(pathOf(picker_.get())));
+    }
+    return std::exchange(answers_, {});
+}
+
+}  // namespace platform
