@@ -1,0 +1,64 @@
+// Medals, scores and likes in the settings file.
+#include "app/storage/progress.h"
+
+#include <filesystem>
+
+#include "app/frame_fixture.h"
+
+namespace app {
+namespace {
+
+using Progress = FrameFixture;
+constexpr std::string_view song = "songs/chopin/Op. 9, No. 2 [live].mid";
+
+TEST_F(Progress, EachLevelAndModeCountsItsOwnMedal) {
+    struct Case {
+        GameLevel level;
+        bool sheet, realPiano;
+        std::string stored;
+    };
+    for (const Case& played :
+         std::vector<Case>{{levelWatch, false, false, "[s]\nmedalsEasy=2\n"},
+                           {levelWatch, true, false, "[s]\nmedalsEasy_sheet=2\n"},
+                           {levelPractice, false, false, "[s]\nmedalsMedium=2\nsong_was_practiced=2\n"},
+                           {levelPractice, false, true, "[s]\nmedalsRealP=2\nsong_was_practiced=2\n"},
+                           {levelPractice, true, true, "[s]\nmedalsRealP_sheet=2\nsong_was_practiced=2\n"},
+                           {levelMaster, true, true, "[s]\nmedalsHard_sheet=2\n"},
+                           {levelTilesEasy, false, false, "[s]\nmedalsEasy_4=2\n"},
+                           {levelFreePiano, false, false, ""}}) {
+        data.write("achievements.ini", "");
+        global.currentMidiFile = "s";
+        global.currentGameLevel = played.level;
+        global.sheet_merged_app_mode = played.sheet;
+        global.pitchDetection = played.realPiano;
+        update_ini_MEDALS();
+        update_ini_MEDALS();
+        EXPECT_EQ(data.read("achievements.ini"), played.stored);
+    }
+}
+
+TEST_F(Progress, OnlyABetterScoreIsKeptAndARowReadsItBack) {
+    global.currentMidiFile = song;
+    EXPECT_FALSE(write_ini_new_highscore(0, 10));
+    EXPECT_TRUE(write_ini_new_highscore(900, 80));
+    EXPECT_TRUE(write_ini_new_highscore(1000, 70));
+    EXPECT_FALSE(write_ini_new_highscore(1000, 99));
+    ini_write_update_like(song, true);
+    addWatchMedal(song);
+
+    const SongProgress progress = read_item_info_achievements_ini(Settings{}, song);
+    EXPECT_EQ(progress.highscore, 1000);
+    EXPECT_EQ(progress.percentageScore, 70);
+    EXPECT_TRUE(progress.isLiked);
+    EXPECT_EQ(progress.medals.easy, 1);
+    EXPECT_EQ(progress.medals_sheet.easy, 0);
+}
+
+TEST_F(Progress, ReadingCreatesNoFile) {
+    read_ini_score();
+    EXPECT_EQ(global.playerCoins, 50);
+    EXPECT_FALSE(std::filesystem::exists(data.path() + "/achievements.ini"));
+}
+
+}  // namespace
+}  // namespace app
