@@ -1,5 +1,6 @@
 #include "replay/look.h"
 
+#include "replay/keys_in_view.h"
 #include "replay/scripted_device.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/draw/text_layout.h"
@@ -51,6 +52,7 @@ Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs) {
               .size = runtime::stage().surface,
               .objects = activeObjects(),
               .texts = textsOf(engine.lastFrame()),
+              .keys = keysInView(),
               .recording = runtime::microphone().isOpen(),
               .voices = runtime::mixer().voiceCount(),
               .opened = dialogs.opened};

@@ -31,7 +31,7 @@ void cam0_Background::draw(runtime::Canvas& canvas) {
     canvas.rectangle({0, 0, wholeScreen.width, keysPort.y},
                      Paint::vertical(runtime::mix(lacquer, colour::white, sheen), lacquer));
 
-    constexpr double bezel = 4;
+    constexpr double bezel = 2;
     canvas.roundedRectangle(stripPort.grown(bezel), 2 * bezel, {colour::black});
 }
 
