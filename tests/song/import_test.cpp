@@ -1,0 +1,135 @@
+#include "song/import/import.h"
+
+#include "app/rooms.h"
+#include "app/storage/settings.h"
+#include "app/text/translation.h"
+#include "song/import/imported_list.h"
+#include "song/song_fixture.h"
+
+namespace song {
+namespace {
+
+using namespace std::string_literals;
+using test::midiFile;
+using test::Track;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string listFile = "userMidiSongs.save";
+const std::string tune = midiFile({Track().melody({60, 62}, 480)});
+
+std::vector<std::string> titles() {
+    std::vector<std::string> names;
+    for (const SongEntry& entry : load_existing_arrayfrom_local_file()) names.push_back(entry.songName);
+    return names;
+}
+
+double counter() {
+    return app::Settings().number(app::playerSection, "fileExtension");
+}
+
+class Import : public SongFixture {
+protected:
+    Import() { app::InitTranslations(); }
+
+    bool upload(std::string_view name, const std::string& bytes = tune) {
+        return upload_new_file_dialog(name, downloads.write("picked", bytes));
+    }
+
+    test::TempFolder downloads;
+};
+
+TEST_F(Import, StoresAndListsASong) {
+    ASSERT_TRUE(upload("Download/Moon.midi"));
+    EXPECT_EQ(data.read("userSongs/song0.sav"), tune);
+    EXPECT_EQ(data.read(listFile),
+              R"([{"fileName":"userSongs/song0.sav","songName":"Moon","splitted_to_piano":false}])"s + '\0');
+    EXPECT_EQ(counter(), 1);
+
+    const Track hand = Track().note(0, 60, 10);
+    ASSERT_TRUE(upload("Hands.mid", midiFile({hand, hand})));
+    const SongEntry expected{.composer = "Local Midi File",
+                             .songName = "Hands",
+                             .fileName_Text = "splitted_to_piano",
+                             .fileName = "userSongs/song1.sav"};
+    EXPECT_EQ(load_existing_arrayfrom_local_file().front(), expected);
+}
+
+TEST_F(Import, ListsTheNewestFirstUnderItsFilesName) {
+    for (const char* name : {"a.b/No extension", "Op. 9.kar", "Gone.mid", "F\xFCr Elise.mid"}) upload(name);
+    EXPECT_TRUE(unlistImportedSong(importedSongPath(2)));
+    EXPECT_THAT(titles(), ElementsAre("F\uFFFDr Elise", "Op. 9", "No extension"));
+}
+
+TEST_F(Import, NeverOverwritesASong) {
+    data.write("userSongs/song0.sav", "precious");
+    data.write(listFile, R"([{"fileName": "userSongs/song1.sav"}])");
+    ASSERT_TRUE(upload("New.mid"));
+    EXPECT_EQ(data.read("userSongs/song0.sav"), "precious");
+    EXPECT_EQ(data.read("userSongs/song2.sav"), tune);
+    EXPECT_EQ(counter(), 3);
+}
+
+TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
+    EXPECT_FALSE(upload("Letter.mid", "no music"));
+    EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported"));
+    EXPECT_FALSE(runtime::files().exists("userSongs"));
+
+    data.write("userSongs", "a file where the folder should be");
+    EXPECT_FALSE(upload("Moon.mid"));
+    EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("could not be saved"));
+    EXPECT_THAT(titles(), IsEmpty());
+    EXPECT_EQ(counter(), 0);
+}
+
+TEST_F(Import, SetsEachDamagedListAside) {
+    int number = 0;
+    for (const std::string& damaged :
+         {R"([{"songName": "Mo)"s, "{}"s, std::string(100'000, '[') + std::string(100'000, ']')}) {
+        data.write(listFile, damaged);
+        EXPECT_THAT(titles(), IsEmpty());
+        EXPECT_EQ(data.read(listFile + ".damaged" + std::to_string(++number)), damaged);
+        EXPECT_EQ(data.read(listFile), "[]\0"s);
+    }
+}
+
+TEST_F(Import, PassesOverElementsThatNameNoImportedSong) {
+    data.write(
+        listFile,
+        R"([7, {"songName": "No file"}, {"songName": "Outside", "fileName": "userSongs/song/../../1.sav"},
+                             {"fileName": "userSongs/song4.sav"}])");
+    EXPECT_THAT(titles(), ElementsAre("too early info"));
+}
+
+class ImportOnDevice : public testing::TestWithParam<test::Kind> {};
+
+TEST_P(ImportOnDevice, LeadsBackToTheMenuOnTheImportedSongs) {
+    const test::TempFolder data, downloads;
+    test::Game game(data, GetParam());
+    game.reachMenu();
+    const std::string path = downloads.write("Moon.mid", tune);
+    if (GetParam() == test::Kind::desktop) {
+        game.pick(path);
+        import_midi_now();
+    } else {
+        import_midi_now();
+        EXPECT_EQ(game.dialogs.filePickersOpened, 1);
+        script_replace_oListener_NewMidiFile({"Moon.mid", path});
+    }
+    EXPECT_TRUE(runtime::screens().isChanging());
+    game.run(3);
+
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_TRUE(app::global.new_import_message);
+    EXPECT_EQ(app::Settings().number(app::playerSection, "category"), app::categoryImportedFiles);
+    EXPECT_THAT(titles(), ElementsAre("Moon"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImportOnDevice, testing::Values(test::Kind::phone, test::Kind::desktop),
+                         [](const auto& run) {
+                             return run.param == test::Kind::phone ? "phone" : "desktop";
+                         });
+
+}  // namespace
+}  // namespace song
