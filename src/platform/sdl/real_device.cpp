@@ -39,7 +39,7 @@ public:
 
     void run() {
         clock_.resume();
-        while (!quitting_) {
+        while (!quitting_ && !runtime::screens().hasEnded()) {
             runFrame();
             if (isMinimised()) sleepInBackground();
         }
