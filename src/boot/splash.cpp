@@ -50,7 +50,7 @@ void oSplash::step() {
 }
 
 void oSplash::draw(runtime::Canvas& canvas) {
-    constexpr double titleScale = 1.6;
+    constexpr double titleScale = 1.35;
     canvas.rectangle(runtime::Rect::ofSize(app::logicalScreen()), runtime::Paint::vertical(night, dusk));
     fadeIn(canvas, {"Quorvel", runtime::colour::white, titleScale, 0.4}, titleStage_);
     if (!editionStage_.running()) return;

@@ -68,6 +68,7 @@ TEST_F(RightToLeft, LinesAreTakenFromTheRightRowByRow) {
                                            {"@@@ & &&", " & &&\n@@@"},
                                            {"@@@@&&&&&", "&&&&&\n@@@@"},
                                            {"@@@ @@\n&&& &&", " @@\n@@@\n &&\n&&&"},
+                                           {"a b @@", " @@\na b"},
                                            {"no such letters", "no such letters"}}) {
         EXPECT_EQ(fix_lines_semitic(hebrew(text), 5), hebrew(lines)) << text;
     }

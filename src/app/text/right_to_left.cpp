@@ -34,13 +34,30 @@ std::string lineInDrawingOrder(std::string_view line) {
     return std::ranges::any_of(text, isHebrewLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
 }
 
-/// Each line begins with the blank at which it was cut. A line without a blank is cut at the limit.
+bool holdsRightToLeft(std::u32string_view text) {
+    return std::ranges::any_of(text, [](char32_t c) { return isHebrewLetter(c) || is_arabic_character(c); });
+}
+
+bool liesInLatinPhrase(std::u32string_view row, size_t blank) {
+    const size_t wordBefore = row.rfind(U' ', blank - 1) + 1;
+    return !holdsRightToLeft(row.substr(wordBefore, row.find(U' ', blank + 1) - wordBefore));
+}
+
+/// The first blank from the limit on, or without one the limit itself. A Latin phrase is kept whole if it
+/// can be, since its end would land on the line above its beginning.
+size_t cutPoint(std::u32string_view row, size_t limit) {
+    const size_t first = row.find(U' ', limit);
+    for (size_t blank = first; blank != row.npos; blank = row.find(U' ', blank + 1)) {
+        if (!liesInLatinPhrase(row, blank)) return blank;
+    }
+    return first == row.npos ? limit : first;
+}
+
+/// Each line begins with the blank at which it was cut.
 std::u32string brokenFromTheRight(std::u32string_view row, size_t lineLength) {
     std::u32string lines;
     while (row.size() > lineLength) {
-        const size_t limit = row.size() - lineLength;
-        const size_t blank = row.find(U' ', limit);
-        const size_t cut = blank == row.npos ? limit : blank;
+        const size_t cut = cutPoint(row, row.size() - lineLength);
         lines.append(row.substr(cut)) += U'\n';
         row = row.substr(0, cut);
     }
@@ -50,8 +67,7 @@ std::u32string brokenFromTheRight(std::u32string_view row, size_t lineLength) {
 }  // namespace
 
 bool hasRightToLeft(std::string_view text) {
-    return std::ranges::any_of(toCodePoints(text),
-                               [](char32_t c) { return isHebrewLetter(c) || is_arabic_character(c); });
+    return holdsRightToLeft(toCodePoints(text));
 }
 
 std::string reverse_string(std::string_view text) {
