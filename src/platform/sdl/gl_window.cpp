@@ -8,10 +8,15 @@
 namespace platform {
 namespace {
 
-/// Without a display SDL quietly falls back to a driver that shows nothing.
-bool isDisplayReal() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+/// Left to itself, SDL without a display would quietly fall back to a driver that shows nothing.
+void chooseDriver(GlWindow::Kind kind) {
+    if (kind == GlWindow::Kind::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,windows,KMSDRM");
+    }
 }
 
 Uint32 flagsOf(GlWindow::Kind kind) {
@@ -23,13 +28,9 @@ Uint32 flagsOf(GlWindow::Kind kind) {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, runtime::Size size) {
-    if (kind == Kind::offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (kind != Kind::offscreen && !isDisplayReal())) {
+    chooseDriver(kind);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("there is no display to open a window on");
-    }
     if (!open(kind, size, false) && !open(kind, size, true)) {
         throw std::runtime_error(std::string("OpenGL 2.1 or OpenGL ES 2 is needed: ") + SDL_GetError());
     }

@@ -1,0 +1,47 @@
+// What a crowded frame costs: recording it, and turning it into draw calls.
+#include <benchmark/benchmark.h>
+
+#include "platform/render/batcher.h"
+#include "runtime/draw/canvas.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace runtime;
+
+/// 200 each of sprites, shapes and texts, interleaved.
+void drawCrowd(DrawList& list) {
+    constexpr std::array pictures{"particle_star", "flag_english", "particle_smoke", "flag_greek",
+                                  "flag_irish"};
+    list.clear();
+    Canvas canvas(list);
+    canvas.pen = {{"fonts/regular.ttf", 24}};
+    for (int i = 0; i < 200; ++i) {
+        const Point at{i % 20 * 96.0, i / 20 * 108.0};
+        canvas.roundedRectangle({at.x, at.y, 90, 100}, 7, Paint::vertical(colour::teal, colour::navy));
+        canvas.sprite({pictures[i % pictures.size()]}, at, {.scale = 0.5});
+        canvas.text(at, "Prelude in C major");
+    }
+}
+
+void recordFrameOf600(benchmark::State& state) {
+    DrawList list;
+    for (auto _ : state) drawCrowd(list);
+}
+BENCHMARK(recordFrameOf600)->Unit(benchmark::kMillisecond);
+
+void batchFrameOf600(benchmark::State& state) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    Frame frame;
+    drawCrowd(frame.gui);
+    platform::Atlas atlas;
+    for (auto _ : state) {
+        platform::Batcher batcher(atlas);
+        batcher.add(frame, Rect::ofSize(frame.stage.surface));
+        state.counters["draw calls"] = static_cast<double>(batcher.mesh().batches.size());
+    }
+}
+BENCHMARK(batchFrameOf600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

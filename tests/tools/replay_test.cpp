@@ -1,0 +1,56 @@
+// The replay tool's language.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "replay/commands.h"
+#include "replay/wav_recorder.h"
+#include "runtime/audio/wav.h"
+#include "support/game.h"
+
+namespace replay {
+namespace {
+
+using nlohmann::json;
+
+struct ReplayTest : testing::Test {
+    json say(const std::string& line) { return json::parse(execute(game, line)); }
+
+    test::TempFolder data;
+    test::Game game{data};
+};
+
+TEST_F(ReplayTest, AFailedCommandAnswersWithAnErrorAndChangesNothing) {
+    for (const char* line :
+         {"", "dance", "run", "run -1", "run 1 fast", "down 5 0 0", "down 0 1", "key Nope", "turn over",
+          "mic /no/such.wav", "play watch /no/such.mid", "shot /proc/shot.png", "\xFF"}) {
+        EXPECT_TRUE(say(line).contains("error")) << line;
+    }
+    EXPECT_EQ(say("look")["frame"], 0);
+}
+
+TEST_F(ReplayTest, LookDescribesTheLastFrameAndShotDrawsIt) {
+    say("run 10 50");
+    const json look = say("look");
+    EXPECT_EQ(look["frame"], 10);
+    EXPECT_EQ(look["size"], json({1920, 1080}));
+    EXPECT_THAT(look["objects"], testing::Contains(json{{"name", "oSplash"}, {"box", nullptr}}));
+    EXPECT_EQ(look["texts"][0]["text"], "Quorvel");
+    EXPECT_NEAR(runtime::secondsNow(), 0.5, 1e-9);
+
+    say("shot " + data.path() + "/a shot.png");
+    EXPECT_THAT(data.read("a shot.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(ReplayTest, TheRecordingIsAWholeWavFileAfterEachFlush) {
+    WavRecorder recorder(data.path() + "/out.wav");
+    game.listener = [&](auto sound) { recorder.append(sound); };
+    for (const size_t frames : {2, 4}) {
+        game.run(2);
+        recorder.flush();
+        EXPECT_EQ(runtime::decodeWav(data.read("out.wav")).value().samples.size(), frames * 735);
+    }
+}
+
+}  // namespace
+}  // namespace replay
