@@ -54,6 +54,9 @@ struct Globals {
     GameLevel currentGameLevel = levelUnset;
     bool pitchDetection = false;         ///< the game is played on a real piano
     bool sheet_merged_app_mode = false;  ///< the game shows sheet music
+    bool playAutomatic = false;          ///< the song plays itself
+    int rows = 5;                        ///< the lanes of the tiles game
+    bool startFinalSpeed = false;        ///< a developer's aid: the tiles game starts at its final speed
     ChannelColours color_channel = defaultChannelColours;
 
     // From the menu to a game, and back.

@@ -4,6 +4,7 @@
 #include "app/rooms.h"
 #include "app/storage/progress.h"
 #include "boot/finger_overlay.h"
+#include "catalogue/import_listener.h"
 #include "keyboard/global.h"
 #include "runtime/engine.h"
 #include "song/global.h"
@@ -22,6 +23,7 @@ void resetFrame() {
     app::global.currentMidiFile.clear();
     app::global.category = 0;
     app::global.fromMenuRoom = false;
+    app::global.playAutomatic = false;
     app::read_ini_score();
 }
 
@@ -47,6 +49,7 @@ void resetKeyboard() {
 
 void createLongLivedObjects() {
     constexpr runtime::Depth fingerDepth = -1000;
+    createUnlessPresent<catalogue::oListener_NewMidiFile>(0);
     if (app::global.showFinger) createUnlessPresent<oFingerMouse>(fingerDepth);
 }
 

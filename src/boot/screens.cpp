@@ -3,6 +3,7 @@
 #include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "boot/splash.h"
+#include "catalogue/start/start_game.h"
 #include "keyboard/practice/practice_screen.h"
 #include "runtime/engine.h"
 
@@ -14,6 +15,7 @@ void setUpSplash() {
 }
 
 void setUpMenu() {
+    catalogue::forgetLastGame();
     app::set_menu_camera_wrap();
 }
 

@@ -8,6 +8,8 @@
 #include "app/text/translation.h"
 #include "boot/reset.h"
 #include "boot/screens.h"
+#include "catalogue/global.h"
+#include "catalogue/songs/catalogue_files.h"
 #include "keyboard/global.h"
 #include "runtime/engine.h"
 #include "song/global.h"
@@ -22,6 +24,7 @@ void restoreStartValues() {
     sound::global = {};
     song::global = {};
     keyboard::global = {};
+    catalogue::global = {};
 }
 
 void setUpOutput() {
@@ -42,6 +45,7 @@ void startUp() {
     app::global.reset = globals_init_before_game;
     if (app::global.showFinger) app::global.containAds = false;
     app::global.entry_counter = app::Settings{}.integer(app::playerSection, "entry_counter");
+    catalogue::updateFileCategories();
     sound::create_array2D_program_data();
     setUpOutput();
     loadTexts();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/global.h"
+#include "app/text/right_to_left.h"
 #include "app/text/translation.h"
 #include "runtime/engine.h"
 #include "song/global.h"
@@ -34,7 +35,7 @@ double blockLengthOf(const SongEntry& entry, app::GameLevel level) {
 }
 
 void copyEntry(const SongEntry& entry) {
-    global.songName = app::getTranslation(entry.songName);
+    global.songName = shownTitle(entry);
     global.fileName = entry.fileName;
     global.fileName_Text = entry.fileName_Text;
     global.onlyRightHand = entry.onlyRightHand;
@@ -61,6 +62,12 @@ void selectSongGlobals(const SongEntry& entry, app::GameLevel level, double bloc
     global.song_scale = {};
     global.sharp_or_bemol = getSharpBemol(global.song_scale);
     if (entry.fileName == externalFile) runtime::dialogs().pickFile();
+}
+
+std::string shownTitle(const SongEntry& entry) {
+    // An imported song is called after its file, in whatever language that was named.
+    return isImportedSongPath(entry.fileName) ? app::drawingOrder(entry.songName)
+                                              : app::getTranslation(entry.songName);
 }
 
 bool isImported() {

@@ -9,6 +9,9 @@ namespace song {
 /// Sets the level and the song globals. The file is not read before a game starts.
 void selectSongGlobals(const SongEntry& entry, app::GameLevel level, double blockLengthFactor = 1);
 
+/// The song's title in the current language, ready to draw.
+std::string shownTitle(const SongEntry& entry);
+
 /// Whether the chosen song is one of the player's own, from whichever list it was started.
 bool isImported();
 

@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "app/logical_screen.h"
+#include "app/palette.h"
 #include "keyboard/exit_button.h"
 #include "keyboard/input_detect.h"
 #include "keyboard/picker/program_pick.h"
@@ -14,7 +15,6 @@ namespace {
 
 namespace layer = runtime::layer;
 
-constexpr runtime::Colour bckColor = runtime::rgb(1, 3, 59);
 constexpr runtime::Depth octavesLayer = layer::notes;
 
 oSquareEmphasizeKeyb& createEmphasizer() {
@@ -45,7 +45,7 @@ void setUpPracticeScreen() {
     app::global.currentGameLevel = app::levelFreePiano;
     app::global.backFromGame_ShowAd = true;
     app::orientation_fix_on_current_state_only_landscape();
-    runtime::stage().background = bckColor;
+    runtime::stage().background = app::bckColor;
 
     runtime::create<cam0_Background>(layer::background);
     runtime::create<cam4_Stretcher_keyboard>(octavesLayer);
