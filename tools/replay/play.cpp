@@ -1,17 +1,53 @@
 #include "replay/play.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/rooms.h"
-#include "runtime/engine.h"
+#include "catalogue/songs/song_lists.h"
+#include "catalogue/start/start_game.h"
 
 namespace replay {
+namespace {
 
-void startFromMenu(std::string_view mode, const std::string&) {
-    if (runtime::screens().current() != app::rm_MENU_LANDSCAPE)
-        throw std::runtime_error("the menu is not open");
-    if (mode == "free") return app::roomChange(app::roomChangePractice);
-    throw std::runtime_error("unknown mode: " + std::string(mode));
+struct Mode {
+    std::string_view name;
+    app::GameLevel level;
+    bool withSheet = false;
+    bool onRealPiano = false;
+};
+
+constexpr Mode modes[] = {
+    {"watch", app::levelWatch},
+    {"practice", app::levelPractice},
+    {"master", app::levelMaster},
+    {.name = "piano", .level = app::levelPractice, .onRealPiano = true},
+    {.name = "sheet-watch", .level = app::levelWatch, .withSheet = true},
+    {.name = "sheet-practice", .level = app::levelPractice, .withSheet = true},
+    {.name = "sheet-piano", .level = app::levelPractice, .withSheet = true, .onRealPiano = true},
+    {"tiles", app::levelTilesEasy},
+};
+
+const Mode& modeNamed(std::string_view name) {
+    const auto* mode = std::ranges::find(modes, name, &Mode::name);
+    if (mode == std::end(modes)) throw std::runtime_error("unknown mode: " + std::string(name));
+    return *mode;
+}
+
+song::SongEntry songAt(const std::string& path) {
+    const catalogue::Songs songs = catalogue::all_listSongs_zub();
+    const auto song = std::ranges::find(songs, path, &song::SongEntry::fileName);
+    if (song == songs.end()) throw std::runtime_error("no song has the path " + path);
+    return *song;
+}
+
+}  // namespace
+
+void startFromMenu(std::string_view modeName, const std::string& songPath) {
+    if (!app::inRoom(app::rm_MENU_LANDSCAPE)) throw std::runtime_error("the menu is not open");
+    if (modeName == "free") return app::roomChange(app::roomChangePractice);
+    const Mode& mode = modeNamed(modeName);
+    catalogue::startGame({songAt(songPath), mode.level, mode.withSheet, mode.onRealPiano});
 }
 
 }  // namespace replay
