@@ -1,5 +1,6 @@
 #include "boot/start.h"
 
+#include "ads/ads.h"
 #include "app/global.h"
 #include "app/logical_screen.h"
 #include "app/rooms.h"
@@ -21,6 +22,7 @@ namespace {
 
 void restoreStartValues() {
     app::global = {};
+    ads::global = {};
     sound::global = {};
     song::global = {};
     keyboard::global = {};
@@ -49,6 +51,7 @@ void startUp() {
     sound::create_array2D_program_data();
     setUpOutput();
     loadTexts();
+    ads::set_new_ad_time();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "keyboard/practice/practice_screen.h"
 
+#include "ads/ads.h"
 #include "app/global.h"
 #include "app/logical_screen.h"
 #include "app/palette.h"
@@ -46,6 +47,7 @@ void setUpPracticeScreen() {
     app::global.backFromGame_ShowAd = true;
     app::orientation_fix_on_current_state_only_landscape();
     runtime::stage().background = app::bckColor;
+    ads::hide_banner_now();
 
     runtime::create<cam0_Background>(layer::background);
     runtime::create<cam4_Stretcher_keyboard>(octavesLayer);
