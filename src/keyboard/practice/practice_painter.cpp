@@ -13,12 +13,13 @@ namespace colour = runtime::colour;
 constexpr double heldAlpha = 0.4;
 constexpr double markShare = 0.3;
 
-/// A wide range squeezes the keys sideways. Beyond a point the labels grow shorter too, or they would
-/// turn into strokes.
+/// The range stretches or squeezes the keys sideways. The labels follow only as far as they stay readable.
 runtime::Scale readableLabelScale(const runtime::View& view) {
+    constexpr double broadest = 1.15;
     constexpr double tallest = 1.4;
     const runtime::Scale zoom = runtime::Mapping::between(view.camera, view.port).scale;
-    return {labelScale, labelScale * std::min(1.0, tallest * zoom.x / zoom.y)};
+    const double breadth = zoom.x / zoom.y;
+    return {labelScale * std::min(1.0, broadest / breadth), labelScale * std::min(1.0, tallest * breadth)};
 }
 
 }  // namespace
