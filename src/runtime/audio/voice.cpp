@@ -1,7 +1,9 @@
 #include "runtime/audio/voice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace runtime {
 namespace {
@@ -10,18 +12,43 @@ constexpr int fractionBits = 32;
 constexpr double oneSample = 0x1p32;
 constexpr std::int64_t stopFadeSamples = 128;
 
-float between(float from, float to, std::uint64_t position) {
-    return from + (to - from) * (static_cast<float>(static_cast<std::uint32_t>(position)) * 0x1p-32F);
+/// Only the fraction of `position` counts.
+float between(float from, float to, std::uint32_t position) {
+    return from + (to - from) * (static_cast<float>(position >> 8) * 0x1p-24F);
 }
 
-void addInterpolated(std::span<float> mix, const std::int16_t* samples, std::uint64_t position,
-                     std::uint64_t step, float gain, float slope) {
-    for (float& sum : mix) {
-        const std::int16_t* pair = samples + (position >> fractionBits);
-        sum += gain * between(pair[0], pair[1], position);
-        position += step;
-        gain += slope;
+/// A stretch of output that lies within one buffer and on one slope of the gain.
+struct Run {
+    const std::int16_t* samples;
+    std::uint64_t position;
+    std::uint64_t step;
+    float gain;
+    float slope;
+
+    /// Fetching and arithmetic are kept apart, so that the compiler does the arithmetic in vectors.
+    template <int Count>
+    void addTo(float* mix) {
+        std::array<std::uint32_t, Count> pairs;
+        for (int i = 0; i < Count; ++i) {
+            std::memcpy(&pairs[i], samples + ((position + step * i) >> fractionBits), sizeof pairs[i]);
+        }
+        for (int i = 0; i < Count; ++i) {
+            const auto from = static_cast<std::int32_t>(pairs[i] << 16) >> 16;
+            const auto to = static_cast<std::int32_t>(pairs[i]) >> 16;
+            const auto fraction = static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(step) * i;
+            mix[i] += (gain + slope * static_cast<float>(i)) *
+                      between(static_cast<float>(from), static_cast<float>(to), fraction);
+        }
+        position += step * Count;
+        gain += slope * Count;
     }
+};
+
+void addInterpolated(std::span<float> mix, Run run) {
+    constexpr int batch = 32;
+    std::size_t done = 0;
+    for (; done + batch <= mix.size(); done += batch) run.addTo<batch>(&mix[done]);
+    for (; done < mix.size(); ++done) run.addTo<1>(&mix[done]);
 }
 
 }  // namespace
@@ -55,8 +82,8 @@ std::size_t Voice::addRun(std::span<float> mix) {
     std::size_t count = samplesBefore(buffer_.size() - 1, mix.size());
     if (ramp_.samplesLeft() > 0) count = std::min(count, static_cast<std::size_t>(ramp_.samplesLeft()));
     if (!ramp_.isSilent()) {
-        addInterpolated(mix.first(count), buffer_.data(), position_, step_, static_cast<float>(ramp_.gain()),
-                        static_cast<float>(ramp_.slope()));
+        addInterpolated(mix.first(count), {buffer_.data(), position_, step_, static_cast<float>(ramp_.gain()),
+                                           static_cast<float>(ramp_.slope())});
     }
     return count;
 }
@@ -64,7 +91,8 @@ std::size_t Voice::addRun(std::span<float> mix) {
 /// Adds the one sample that lies between the end of a buffer and the start of the next.
 std::size_t Voice::addSeam(float& mix) const {
     const float next = loop_.empty() ? 0 : loop_.front();
-    mix += static_cast<float>(ramp_.gain()) * between(buffer_.back(), next, position_);
+    mix += static_cast<float>(ramp_.gain()) *
+           between(buffer_.back(), next, static_cast<std::uint32_t>(position_));
     return 1;
 }
 

@@ -24,28 +24,61 @@ constexpr double struckAttack = 0.02;
 constexpr double swellingAttack = 0.1;
 
 /// Leaves out the attack, whose pitch is not yet settled.
-double frequencyOfNote(Excerpt note, int baseNote) {
+Pitch pitchOf(Excerpt note, const sound::BankRow& bank, int baseNote) {
+    const bool isStruck = bank.rules.loopType != LoopType::sustained;
     const Excerpt settled = note.subspan(samplesIn(0.03));
-    return measureFrequency(settled.first(std::min(settled.size(), samplesIn(1.2))),
-                            sound::frequencyOf(baseNote));
+    return measurePitch(settled.first(std::min(settled.size(), samplesIn(1.2))), sound::frequencyOf(baseNote),
+                        isStruck ? Tone::steady : Tone::wavering);
 }
 
-bool isGood(Excerpt note, int baseNote) {
+bool isGood(Excerpt note, const sound::BankRow& bank, int baseNote) {
     constexpr double quietest = 1e-3;
+    constexpr double spikiest = 7;  // Beyond this a note is more knock than tone, and cannot be made loud.
     constexpr double mostSemitonesOff = 0.5;
-    return loudnessOf(note) > quietest &&
-           std::abs(sound::hertz(baseNote, frequencyOfNote(note, baseNote))) < mostSemitonesOff;
+    // Low and blown notes are rich in overtones by nature. In a high struck note they are a clang.
+    const bool shouldBeClear = bank.rules.loopType == LoopType::decaying && baseNote >= 66;
+    const double leastPowerShare = shouldBeClear ? 0.4 : 0.02;
+    if (loudnessOf(note) < std::max(quietest, peakOf(note) / spikiest)) return false;
+    const Pitch pitch = pitchOf(note, bank, baseNote);
+    return pitch.powerShare > leastPowerShare &&
+           std::abs(sound::hertz(baseNote, pitch.frequency)) < mostSemitonesOff;
+}
+
+/// The key at which an instrument of the sound font sounds a note.
+int keyFor(int program, int note) {
+    constexpr int organ = 19;            // Its lowest rank of pipes lies an octave down.
+    constexpr int guitarHarmonics = 32;  // They ring two octaves up.
+    if (program == organ) return note + 12;
+    if (program == guitarHarmonics) return note - 24;
+    return note;
+}
+
+/// The banjo's lowest string has its fundamental flat of its overtones, which no tuning can mend.
+bool isKnownToBePoor(int program, int key) {
+    constexpr int banjo = 106;
+    return program == banjo && key < 60;
 }
 
 /// Where the sound font is silent or poor at a note, its nearest good key is resampled.
-Signal recordNearestGoodKey(SoundFont& font, int program, int baseNote) {
+Signal recordNearestGoodKey(SoundFont& font, const sound::BankRow& bank, int baseNote) {
     constexpr int farthest = 24;
     for (int shift = 0; shift <= farthest; shift = shift > 0 ? -shift : 1 - shift) {
-        Signal note = font.record({program, {{baseNote - shift, takeSeconds}}, 0, shift});
-        if (isGood(note, baseNote)) return note;
+        const int key = keyFor(bank.id, baseNote) - shift;
+        if (isKnownToBePoor(bank.id, key)) continue;
+        Signal note = font.record({bank.id, {{key, takeSeconds}}, 0, shift});
+        if (isGood(note, bank, baseNote)) return note;
     }
-    throw std::runtime_error("program " + std::to_string(program) + " has no good key near " +
-                             std::to_string(baseNote));
+    throw std::runtime_error(std::string(bank.nameKey) + " has no good key near " + std::to_string(baseNote));
+}
+
+/// What a sample's highest key would push beyond the mixer's range comes back as a whistle. It is cut,
+/// as far as the lower keys can spare it.
+double cutoffFor(const sound::SampleRange& sample) {
+    constexpr int highestKey = 108;
+    constexpr double lowest = 6000;
+    constexpr double highest = 20'000;
+    const double stretch = sound::pitchFactor(std::min(sample.lastNote, highestKey) - sample.baseNote);
+    return std::clamp(highest / stretch, lowest, highest);
 }
 
 /// A struck note keeps its own decay for as long as that is worth hearing; the voice's fade does the rest.
@@ -68,8 +101,10 @@ LoopPlan planFor(Excerpt note, const sound::general_programInfo& rules) {
 
 }  // namespace
 
-RecordedNote recordNote(SoundFont& font, const sound::BankRow& bank, int baseNote) {
-    Signal note = recordNearestGoodKey(font, bank.id, baseNote);
+RecordedNote recordNote(SoundFont& font, const sound::BankRow& bank, const sound::SampleRange& sample) {
+    const int baseNote = sample.baseNote;
+    Signal note = recordNearestGoodKey(font, bank, baseNote);
+    lowPass(note, cutoffFor(sample));
     trimToAttack(note, bank.rules.loopType == LoopType::sustained ? swellingAttack : struckAttack);
 
     std::optional<runtime::WavLoop> loop;
@@ -81,7 +116,7 @@ RecordedNote recordNote(SoundFont& font, const sound::BankRow& bank, int baseNot
     setLevel(note, noteLevel);
 
     const Signal played = loop ? unrolled(note, *loop, samplesIn(takeSeconds)) : note;
-    return {{.samples = toPcm(note), .loop = loop}, frequencyOfNote(played, baseNote)};
+    return {{.samples = toPcm(note), .loop = loop}, pitchOf(played, bank, baseNote).frequency};
 }
 
 runtime::Wav recordDrum(SoundFont& font, int key) {

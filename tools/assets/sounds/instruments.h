@@ -12,7 +12,7 @@ struct RecordedNote {
     double frequency = 0;  ///< As measured on the finished sample.
 };
 
-RecordedNote recordNote(SoundFont& font, const sound::BankRow& bank, int baseNote);
+RecordedNote recordNote(SoundFont& font, const sound::BankRow& bank, const sound::SampleRange& sample);
 
 runtime::Wav recordDrum(SoundFont& font, int key);
 

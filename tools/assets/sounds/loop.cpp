@@ -8,15 +8,23 @@
 namespace sounds {
 namespace {
 
-/// From `start` on, the note stays as loud as it is there.
-void holdLevel(Signal& note, std::size_t start, double frequency) {
-    // Over whole periods, the envelope does not follow the waveform.
-    constexpr double windowSeconds = 0.06;
-    const double periods = std::ceil(windowSeconds * frequency);
-    const Signal envelope = envelopeOf(note, samplesIn(periods / frequency));
-    for (std::size_t i = start; i < note.size(); ++i) {
-        if (envelope[i] > 0) note[i] *= envelope[start] / envelope[i];
+/// Over whole periods, an envelope does not follow the waveform.
+Signal levelOf(Excerpt note, double frequency) {
+    constexpr double windowSeconds = 0.03;
+    return envelopeOf(note, samplesIn(std::ceil(windowSeconds * frequency) / frequency));
+}
+
+/// Keeps `part` as loud as it is at its start.
+void holdLevel(std::span<double> part, Excerpt level) {
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (level[i] > 0) part[i] *= level.front() / level[i];
     }
+}
+
+/// Takes out what the blend has left of a swell. The level is read round and round, so the seam stays whole.
+void evenOutLoop(Signal& note, const runtime::WavLoop& loop, double frequency) {
+    const Signal level = levelOf(unrolled(note, loop, loop.end + 2 * (loop.end - loop.start)), frequency);
+    holdLevel(std::span(note).subspan(loop.start), Excerpt(level).subspan(loop.end));
 }
 
 /// Fades from `tail` to `lead`. Where the two are not alike they partly cancel, and that is made up for.
@@ -33,7 +41,8 @@ void blendInto(std::span<double> tail, Excerpt lead, double likeness) {
 runtime::WavLoop makeLoop(Signal& note, const LoopPlan& plan, double frequency) {
     const std::size_t start = samplesIn(plan.start);
     const std::size_t blend = samplesIn(plan.blend);
-    holdLevel(note, start - blend, frequency);
+    const Signal level = levelOf(note, frequency);
+    holdLevel(std::span(note).subspan(start - blend), Excerpt(level).subspan(start - blend));
 
     // The loop ends where the note is most like what leads up to the loop's start.
     const Excerpt lead = Excerpt(note).subspan(start - blend, blend);
@@ -45,6 +54,7 @@ runtime::WavLoop makeLoop(Signal& note, const LoopPlan& plan, double frequency) 
 
     blendInto(std::span(note).subspan(end - blend, blend), lead, *best);
     note.resize(end);
+    evenOutLoop(note, {start, end}, frequency);
     return {start, end};
 }
 

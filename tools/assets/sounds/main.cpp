@@ -24,7 +24,7 @@ std::string recordMelodicBanks(SoundFont& font, const fs::path& folder) {
     std::string tuning;
     for (const sound::BankRow& bank : sound::bankTable()) {
         for (const sound::SampleRange& sample : bank.samples) {
-            const RecordedNote note = recordNote(font, bank, sample.baseNote);
+            const RecordedNote note = recordNote(font, bank, sample);
             save(folder / bank.pathOf(sample), encodeWav(note.wav));
             tuning += bank.pathOf(sample) + " " + std::to_string(std::lround(note.frequency * 1000)) + "\n";
         }

@@ -58,6 +58,22 @@ void removeOffset(Signal& signal) {
     }
 }
 
+// A Butterworth filter of the eighth order, as four state-variable sections.
+void lowPass(Signal& signal, double cutoffHertz) {
+    const double g = std::tan(std::numbers::pi * cutoffHertz / sampleRate);
+    for (const int pole : {1, 3, 5, 7}) {
+        const double damping = 2 * std::cos(std::numbers::pi * pole / 16);
+        double bandState = 0;
+        double lowState = 0;
+        for (double& sample : signal) {
+            const double band = (bandState + g * (sample - lowState)) / (1 + g * (g + damping));
+            sample = lowState + g * band;
+            bandState = 2 * band - bandState;
+            lowState = 2 * sample - lowState;
+        }
+    }
+}
+
 void trimToAttack(Signal& signal, double share) {
     constexpr std::ptrdiff_t leadIn = samplesIn(0.001);
     const auto attack = std::ranges::find_if(signal, louderThan(peakOf(signal) * share));

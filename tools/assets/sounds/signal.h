@@ -34,6 +34,7 @@ struct Level {
 
 void setLevel(Signal& signal, Level level);
 void removeOffset(Signal& signal);
+void lowPass(Signal& signal, double cutoffHertz);
 /// Cuts what comes before the sound reaches this share of its peak.
 void trimToAttack(Signal& signal, double share);
 /// Cuts what cannot be heard at the end, and what lies past `longestSeconds`.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int channel = 0;
 constexpr int percussionBankOfFont = 128;
-constexpr int velocity = 100;
+constexpr int velocity = 88;  // Mezzo-forte: one recording has to serve soft and loud notes alike.
 
 fluid_settings_t* drySettings() {
     fluid_settings_t* settings = new_fluid_settings();

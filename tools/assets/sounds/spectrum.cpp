@@ -29,30 +29,42 @@ double energyOf(Excerpt signal) {
     return std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
 }
 
-}  // namespace
-
-// The centre of the power around the lowest harmonics. The highest peak would not do: under a vibrato it
-// may be a side band, and a bass string has next to no fundamental.
-double measureFrequency(Excerpt note, double expected) {
-    constexpr int harmonics = 3;
-    const double reach = sound::pitchFactor(1.5);
-
+Signal withSoftEdges(Excerpt note) {
     Signal windowed(note.begin(), note.end());
     fadeIn(windowed, note.size() / 2);
     fadeOut(windowed, note.size() / 2);
-    const Spectrum spectrum = spectrumOf(windowed, std::bit_ceil(note.size()));
-    const double binHertz = sampleRate / static_cast<double>(spectrum.size());
+    return windowed;
+}
 
-    double moment = 0;
+/// The upper partials of a struck string or a drum lie sharp, so there the lowest strong peak decides.
+double weightOf(double power, int harmonic, Tone tone) {
+    return tone == Tone::steady ? std::pow(power / (harmonic * harmonic), 3) : power;
+}
+
+}  // namespace
+
+// The lowest harmonics all have a say, since a bass string has next to no fundamental.
+Pitch measurePitch(Excerpt note, double expected, Tone tone) {
+    const int harmonics = tone == Tone::steady ? 3 : 5;
+    const double reach = sound::pitchFactor(1.5);
+
+    const Signal windowed = withSoftEdges(note);
+    const Spectrum spectrum = spectrumOf(windowed, 2 * std::bit_ceil(note.size()));
+    const auto bins = static_cast<double>(spectrum.size());
+
     double power = 0;
+    double weights = 0;
+    double weightedBins = 0;
     for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
-        const double centre = harmonic * expected / binHertz;
+        const double centre = harmonic * expected / sampleRate * bins;
         for (long bin = std::lround(centre / reach); bin <= std::lround(centre * reach); ++bin) {
+            const double weight = weightOf(std::norm(spectrum.at(bin)), harmonic, tone);
             power += std::norm(spectrum.at(bin));
-            moment += std::norm(spectrum.at(bin)) * static_cast<double>(bin) * binHertz / harmonic;
+            weights += weight;
+            weightedBins += weight * static_cast<double>(bin) / harmonic;
         }
     }
-    return moment / power;
+    return {weightedBins / weights * sampleRate / bins, 2 * power / (bins * energyOf(windowed))};
 }
 
 Signal likenessOf(Excerpt pattern, Excerpt signal) {
