@@ -4,6 +4,7 @@
 #include "app/rooms.h"
 #include "boot/splash.h"
 #include "catalogue/start/start_game.h"
+#include "game/landscape_game.h"
 #include "keyboard/practice/practice_screen.h"
 #include "runtime/engine.h"
 
@@ -20,7 +21,7 @@ void setUpMenu() {
 }
 
 void setUpFallingNotes() {
-    // The game's controller is created here.
+    runtime::create<game::oGameLandscape>(runtime::layer::notes);
 }
 
 void setUpTiles() {

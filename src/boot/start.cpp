@@ -11,6 +11,7 @@
 #include "boot/screens.h"
 #include "catalogue/global.h"
 #include "catalogue/songs/catalogue_files.h"
+#include "game/landscape_game.h"
 #include "keyboard/global.h"
 #include "runtime/engine.h"
 #include "song/global.h"
@@ -51,6 +52,7 @@ void startUp() {
     sound::create_array2D_program_data();
     setUpOutput();
     loadTexts();
+    ads::global.landscapeGameRuns = game::isGameRunning;
     ads::set_new_ad_time();
 }
 

@@ -1,0 +1,63 @@
+#include "game/controls/controls.h"
+
+#include "game/controls/channel_picker.h"
+#include "game/controls/hands_button.h"
+#include "game/controls/instruments.h"
+#include "game/controls/pause_button.h"
+#include "game/controls/progress_bar.h"
+#include "game/controls/restart_button.h"
+#include "game/controls/start_button.h"
+#include "game/controls/transpose_panel.h"
+#include "game/controls/zoom_button.h"
+#include "game/mode.h"
+#include "game/play/framing.h"
+#include "keyboard/exit_button.h"
+#include "keyboard/picker/program_pick.h"
+#include "runtime/engine.h"
+
+namespace game {
+namespace {
+
+using runtime::create;
+namespace layer = runtime::layer;
+
+void createZoomButton(Scene& scene) {
+    const NoteRange range = firstRange(scene.strip.tiles(), false);
+    create<oFullRange>(layer::notes, scene, range.high - range.low);
+}
+
+void createHandControls(const PlayState& state) {
+    const song::Globals& song = song::global;
+    if (!song.onlyRightHand && song.playable.count_active_channels() >= 2)
+        create<oTwoHands>(layer::notes, state);
+    create<keyboard::oProgramPick>(
+        layer::notes, keyboard::oProgramPick::Host{
+                          .pick = changeInstrument,
+                          .staysAwake = [&state] { return state.isInEitherPause(); },
+                          .takesInput = [&state] { return state.isGamePaused && !app::global.exitingMode; }});
+}
+
+void createExitButton(const PlayState& state) {
+    create<keyboard::oExit_ZUB>(
+        layer::notes, keyboard::oExit_ZUB::Host{
+                          .staysAwake = [&state] { return state.isInEitherPause(); },
+                          .isHidden = [&state] { return state.scrollingNow || !state.isInEitherPause(); },
+                          .takesPress = [] { return !app::global.exitingMode; }});
+}
+
+}  // namespace
+
+void createControls(Scene& scene) {
+    const song::PartControls parts = song::global.twoHands_or_instruments;
+    if (!isWatchLevel() && !isRealPianoMode()) createZoomButton(scene);
+    if (parts == song::PartControls::twoHands) createHandControls(scene.state);
+    if (parts == song::PartControls::channelPicker) create<oChannelProgram>(layer::effects, scene);
+    if (!isSheetMode()) create<oTransposeScale>(layer::effects, scene);
+    createExitButton(scene.state);
+    create<oPauseGame_ZUB>(layer::notes, scene);
+    create<oStartGame_ZUB>(layer::buttons, scene);
+    create<oRestart>(layer::buttons, scene.state);
+    create<oProgress_ZUB>(layer::onCoverAll, scene);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The player's speed setting: a slider among the options, and two buttons while the game runs.
+#pragma once
+
+#include <string>
+
+#include "game/play_state.h"
+#include "runtime/draw/canvas.h"
+
+namespace game {
+
+class SpeedBar {
+public:
+    /// Every game starts at the same easy speed.
+    SpeedBar();
+
+    void speed_bar_event_draw_gui(runtime::Canvas& canvas, const PlayState& state);
+    /// The developer's way past the ends of the bar. It stops short of a standstill.
+    void push(double change);
+
+private:
+    void runSlider(runtime::Canvas& canvas);
+    void drawSlider(runtime::Canvas& canvas) const;
+    void runButtons(runtime::Canvas& canvas, double xShift);
+    void runButton(runtime::Canvas& canvas, const runtime::Rect& area, int direction);
+    void setRatio(double ratio);
+
+    std::string txt_;
+    std::string percentageTxt_;
+    /// The handle's place on the track.
+    double ratio_ = 0;
+    bool isPressed_ = false;
+    /// The button that was last tapped, -1 or 1, and the frames for which it still shows that.
+    int tapped_ = 0;
+    int alarm_effect_ = 0;
+};
+
+}  // namespace game

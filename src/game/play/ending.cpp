@@ -1,0 +1,76 @@
+#include "game/play/ending.h"
+
+#include "app/storage/progress.h"
+#include "game/controls/pausing.h"
+#include "game/mode.h"
+#include "game/score/score_screen.h"
+#include "runtime/engine.h"
+
+namespace game {
+namespace {
+
+int framesOfLastTile(const Tile& last) {
+    constexpr int afterglow = 5;
+    return framesToCover(last.myOriginalSpriteHeight) + afterglow;
+}
+
+/// The strip rests in the first pause stage, which brings the exit and restart buttons back.
+void stopStrip(Scene& scene) {
+    scene.state.isGameFinished = true;
+    scene.state.isGamePaused_show_tiles = true;
+    scene.voices.pedal_On = false;
+    re_activate_buttons_when_paused();
+}
+
+void endSong(Scene& scene) {
+    fadeOutVoices();
+    scene.state.watchModeFinished = true;
+    scene.clearKeys();
+    if (!isWatchLevel()) showScore(scene);
+}
+
+}  // namespace
+
+void ringOut(Scene& scene, int frames) {
+    scene.voices.pedal_On = false;
+    app::update_ini_MEDALS();
+    scene.endTimer.set(frames);
+}
+
+void pressLastTile(Scene& scene, const Tile& last) {
+    if (!scene.state.isGameFinished) ringOut(scene, framesOfLastTile(last));
+}
+
+void passLastTile(Scene& scene, const Tile& last) {
+    if (scene.state.isGameFinished || scene.state.hasFailed) return;
+    ringOut(scene, framesOfLastTile(last));
+    scene.state.isGameFinished = true;
+}
+
+void watchForEnd(Scene& scene) {
+    PlayState& state = scene.state;
+    if (state.hasFailed) return;
+    state.hasRunOut = scene.strip.hasRunOut();
+    if (state.hasRunOut) stopStrip(scene);
+
+    const bool isPausedByPlayer = state.isInEitherPause() && !state.isGameFinished;
+    if (!isPausedByPlayer && scene.endTimer.runsOut()) endSong(scene);
+}
+
+void endNow(Scene& scene) {
+    scene.rest.clearEnd();
+    scene.state.isGameFinished = true;
+    app::update_ini_MEDALS();
+    if (!isWatchLevel()) showScore(scene);
+}
+
+void showScore(Scene& scene) {
+    constexpr runtime::Depth inFrontOfAll = 1;
+    if (!isScoreShown()) runtime::create<oScore>(inFrontOfAll, scene);
+}
+
+bool isScoreShown() {
+    return runtime::find<oScore>() != nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/scene.h"
+
+#include <utility>
+
+#include "game/mode.h"
+#include "song/global.h"
+
+namespace game {
+
+Scene::Scene(runtime::Object& controller, Strip tiles, keyboard::oInputDetect& keyboardHub,
+             keyboard::cam_zub& gameCamera)
+    : hub(keyboardHub),
+      camera(gameCamera),
+      strip(std::move(tiles)),
+      state{.isToCircle = isMasterLevel()},
+      voices(controller),
+      dispatch(voices, {.isKeyHeld = [this](int note) { return keys()[note].isPlayed; }}) {
+    voices.pedal_On = song::global.opening.pedalDown;
+}
+
+void Scene::clearKeys() {
+    for (keyboard::oKey& key : keys().all()) key.isPlayed = key.isPlayedAuto = key.isTriggerNow = false;
+}
+
+double Scene::scale_Y() const {
+    return (camera.cameraHeight() / keyboard::keyboardScreen.height) /
+           (camera.cameraWidth() / keyboard::keyboardScreen.width);
+}
+
+void fadeOutVoices() {
+    constexpr double milliseconds = 300;
+    sound::fade_all_sounds_of_handler(milliseconds);
+}
+
+}  // namespace game
