@@ -17,6 +17,25 @@ constexpr int voiceCount = 1000;
 constexpr int blockSamples = 512;
 constexpr sound::BankId organ = 19;
 
+double mebibytesOfBanks() {
+    std::set<sound::sampleBuffers> files;
+    for (const sound::BankNotes& bank : sound::global.programData) {
+        for (const auto& note : bank) files.insert(note.buffers);
+    }
+    std::size_t bytes = sound::global.programData.size() * sizeof(sound::BankNotes);
+    for (const auto& file : files)
+        bytes += (file->intro.capacity() + file->loop.capacity()) * sizeof(std::int16_t);
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+void loadAllBanks(benchmark::State& state) {
+    for (auto _ : state) test::loadBanks();
+    state.counters["MiB"] = mebibytesOfBanks();
+}
+// Start-up is like the first round, which also pays the system for fresh memory; later rounds reuse it.
+BENCHMARK(loadAllBanks)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadAllBanks)->Unit(benchmark::kMillisecond);
+
 int noteOfVoice(int voice) {
     return 36 + voice % 61;
 }
@@ -77,22 +96,5 @@ void mixThousandVoicesWithFluidsynth(benchmark::State& state) {
     reportVoiceSeconds(state, fluid_synth_get_active_voice_count(synth.get()));
 }
 BENCHMARK(mixThousandVoicesWithFluidsynth)->Unit(benchmark::kMicrosecond);
-
-double mebibytesOfBanks() {
-    std::set<sound::sampleBuffers> files;
-    for (const sound::BankNotes& bank : sound::global.programData) {
-        for (const auto& note : bank) files.insert(note.buffers);
-    }
-    std::size_t bytes = sound::global.programData.size() * sizeof(sound::BankNotes);
-    for (const auto& file : files)
-        bytes += (file->intro.capacity() + file->loop.capacity()) * sizeof(std::int16_t);
-    return static_cast<double>(bytes) / (1 << 20);
-}
-
-void loadAllBanks(benchmark::State& state) {
-    for (auto _ : state) test::loadBanks();
-    state.counters["MiB"] = mebibytesOfBanks();
-}
-BENCHMARK(loadAllBanks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
