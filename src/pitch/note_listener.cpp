@@ -13,18 +13,17 @@ void NoteListener::set_new_wished_note(int note, bool next_same_note) {
 bool NoteListener::hear(Samples buffer) {
     if (wished_ == noNote) return false;
     store_.append(buffer);
-    if (same_note_locked_ && reattack_.find_energy_DecIncrease_autoC(buffer)) same_note_locked_ = false;
     return autoC_check_each_wished_note_in_chord();
 }
 
-// The lock has followed the held buffer already. Shown it again, it would take the old strike for a new one.
 bool NoteListener::bringIntoForce() {
     new_wished_note_is_set_ = true;
     return postponed_step_ && autoC_check_each_wished_note_in_chord();
 }
 
 bool NoteListener::autoC_check_each_wished_note_in_chord() {
-    if (same_note_locked_) return false;
+    if (same_note_locked_ && !reattack_.find_energy_DecIncrease_autoC(store_.latest())) return false;
+    same_note_locked_ = false;
     if (!new_wished_note_is_set_) {
         postponed_step_ = true;
         return false;

@@ -37,6 +37,11 @@ void oPitchDetect::boom_gauss_switch_note() {
     keys_[listener_.wished()].now_fake_press = true;
 }
 
+void oPitchDetect::step() {
+    const bool takesTaps = isGameRunning_() && !app::global.exitingMode;
+    if (takesTaps && runtime::input().pointer().releasedIn(signArea)) notice_.set(1);
+}
+
 void oPitchDetect::endStep() {
     // A phone takes a moment to hand the microphone back.
     constexpr int handBackFrames = 20;
@@ -64,7 +69,6 @@ void oPitchDetect::drawGui(runtime::Canvas& canvas) {
     } else {
         drawListeningSign(canvas, ++framesShown_);
     }
-    if (!app::global.exitingMode && runtime::input().pointer().releasedIn(signArea)) notice_.set(1);
 }
 
 std::optional<runtime::Rect> oPitchDetect::box() const {

@@ -21,6 +21,7 @@ public:
     void set_new_wished_note(int note, bool next_same_note);
 
     void audioRecorded(const runtime::Recording& recording) override;
+    void step() override;
     void endStep() override;
     void drawGui(runtime::Canvas& canvas) override;
     void cleanUp() override { recorder_.stop(); }

@@ -37,4 +37,9 @@ inline Recording record(const Tone& tone) {
     return samples;
 }
 
+/// Two seconds of a struck string that dies away.
+inline Recording pianoStroke(int note) {
+    return record({.note = note, .length = 2 * pitch::sampleRate, .harmonics = 3, .decayPerSecond = 2});
+}
+
 }  // namespace support
