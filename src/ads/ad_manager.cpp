@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ads/consent.h"
+#include "app/global.h"
+#include "runtime/log.h"
 
 namespace ads {
 namespace {
@@ -38,6 +40,7 @@ bool oAdsMaker::awaitsRetry(FullScreenAd ad) const {
 }
 
 void oAdsMaker::new_switch_async_load_type(AdEvent event) {
+    if (app::global.debug_messages) runtime::logLine("Ad event " + std::to_string(static_cast<int>(event)));
     if (init_Consent(service_, event) || banner_async(event) || interstitial_async(event)) return;
     rewarded_video_async(event);
 }

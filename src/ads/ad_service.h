@@ -30,9 +30,6 @@ enum class ConsentStatus { unknown = 0, notRequired = 1, consent_form_needed = 2
 enum class BannerSize { standard = 0, adaptive = 6 };
 enum class BannerPlace { topLeft, topCentre, bottomCentre };
 
-enum class FullScreenAd { ad_interstitial, ad_rewarded_video, ad_rewarded_interstitial };
-using enum FullScreenAd;
-
 class AdService {
 public:
     virtual ~AdService() = default;

@@ -1,14 +1,20 @@
 #include "ads/ads.h"
 
+#include <fmt/format.h>
+
 #include "ads/ad_manager.h"
+#include "ads/house/house_ads.h"
 #include "app/global.h"
 #include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "app/storage/settings.h"
 #include "runtime/engine.h"
+#include "runtime/log.h"
 
 namespace ads {
 namespace {
+
+constexpr runtime::Depth managerDepth = 1;
 
 constexpr double interstitial_min_gap = 60;
 constexpr double tilesGameGap = 20;
@@ -18,6 +24,11 @@ constexpr std::string_view clockKey = "previous_interstitial_time";
 
 oAdsMaker* manager() {
     return runtime::find<oAdsMaker>();
+}
+
+/// No load may disturb a falling-note game while it runs.
+bool mayLoad() {
+    return isGateOpen() && !global.landscapeGameRuns();
 }
 
 bool isLoaded(FullScreenAd ad) {
@@ -39,12 +50,15 @@ void banner_on_menu_switch_only_place(AdService& service) {
 
 }  // namespace
 
-bool isGateOpen() {
-    return app::global.containAds && global.after_consent_stage && global.internet_connection && manager();
+void startAdManager() {
+    if (runtime::isDesktop() || !app::global.containAds || !global.internet_connection || manager()) return;
+    auto& service = runtime::create<oHouseAds>(oHouseAds::bannerDepth);
+    service.persistent = true;
+    runtime::create<oAdsMaker>(managerDepth, service).persistent = true;
 }
 
-bool mayLoad() {
-    return isGateOpen() && !global.landscapeGameRuns();
+bool isGateOpen() {
+    return app::global.containAds && global.after_consent_stage && global.internet_connection && manager();
 }
 
 void load_now_banner() {
@@ -96,7 +110,9 @@ void set_new_ad_time() {
 }
 
 double get_new_ad_time() {
-    return runtime::secondsNow() - app::Settings{}.number(clockSection, clockKey);
+    const double passed = runtime::secondsNow() - app::Settings{}.number(clockSection, clockKey);
+    runtime::logLine(fmt::format("The gap between interstitials has lasted {:.1f} s", passed));
+    return passed;
 }
 
 }  // namespace ads

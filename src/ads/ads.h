@@ -8,10 +8,11 @@
 
 namespace ads {
 
+/// Creates the ad manager and the house ads that serve it: on the phone, with ads on, and only once.
+void startAdManager();
+
 /// Ads are on, the consent step has ended, the device is online and the ad manager exists.
 bool isGateOpen();
-/// Neither loads nor callbacks may disturb a falling-note game while it runs.
-bool mayLoad();
 
 /// In the menu, requests the banner or moves it to where the device's orientation wants it. In the
 /// falling-note game, moves it to the top left corner.

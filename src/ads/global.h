@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "ads/network/server.h"
 
 namespace ads {
 
@@ -14,8 +17,11 @@ struct Globals {
     bool checkInternet = false;       ///< the connection is probed at intervals
     bool allowServerUpdates = false;  ///< a newer catalogue may be fetched
 
+    ServerAddresses server;
     bool internet_connection = true;
-    bool after_consent_stage = false;  ///< no ad is requested before this
+
+    bool after_consent_stage = false;    ///< no ad is requested before this
+    std::optional<int> openConsentForm;  ///< its dialog, which outlasts the restart after an import
 
     bool banner_loaded = false;
     bool started_banner_request = false;  ///< a banner's creation is outstanding

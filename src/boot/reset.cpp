@@ -1,8 +1,10 @@
 #include "boot/reset.h"
 
+#include "ads/ads.h"
 #include "app/global.h"
 #include "app/rooms.h"
 #include "app/storage/progress.h"
+#include "boot/catalogue_updates.h"
 #include "boot/finger_overlay.h"
 #include "catalogue/import_listener.h"
 #include "keyboard/global.h"
@@ -50,11 +52,13 @@ void resetKeyboard() {
 void createLongLivedObjects() {
     constexpr runtime::Depth fingerDepth = -1000;
     createUnlessPresent<catalogue::oListener_NewMidiFile>(0);
+    ads::startAdManager();
     if (app::global.showFinger) createUnlessPresent<oFingerMouse>(fingerDepth);
 }
 
 void globals_init_before_game() {
     createLongLivedObjects();
+    if (ads::global.allowServerUpdates) startCatalogueUpdates();
     resetFrame();
     resetSong();
     resetKeyboard();

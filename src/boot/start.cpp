@@ -53,6 +53,7 @@ void startUp() {
     setUpOutput();
     loadTexts();
     ads::global.landscapeGameRuns = game::isGameRunning;
+    ads::global.server = ads::readServerAddresses();
     ads::set_new_ad_time();
 }
 

@@ -27,10 +27,12 @@ void Input::beginFrame() {
 
     const auto taken = [this](const auto& event) { return take(event); };
     while (!queue_.empty() && std::visit(taken, queue_.front())) queue_.pop_front();
+    if (diverted_) diverted_->beginFrame();
 }
 
 bool Input::take(const FingerEvent& event) {
     Finger& finger = fingers_.at(event.finger);
+    if (diverted_ && !finger.held) return diverted_->post(event);
     if (finger.pressed || finger.released) return false;
 
     const bool held =
@@ -42,6 +44,7 @@ bool Input::take(const FingerEvent& event) {
 
 bool Input::take(const KeyEvent& event) {
     const auto code = static_cast<size_t>(event.key);
+    if (diverted_ && !held_[code]) return diverted_->post(event);
     if (pressed_[code]) return false;
 
     if (held_[code] != event.down) (event.down ? pressed_ : released_).set(code);
@@ -50,11 +53,13 @@ bool Input::take(const KeyEvent& event) {
 }
 
 bool Input::take(const TextTyped& event) {
+    if (diverted_) return diverted_->post(event);
     typedText_ += event.text;
     return true;
 }
 
-bool Input::take(const TextErased&) {
+bool Input::take(const TextErased& event) {
+    if (diverted_) return diverted_->post(event);
     std::u32string characters = toCodePoints(typedText_);
     if (!characters.empty()) characters.pop_back();
     typedText_ = toUtf8(characters);

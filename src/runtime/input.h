@@ -44,6 +44,10 @@ public:
     bool appPaused() const { return appPaused_; }
     bool inBackground() const { return inBackground_; }
 
+    /// Sends fingers, keys and typing to another Input, that of something which covers the screen; null
+    /// ends that. What is down already stays here until it is lifted.
+    void divertTo(Input* other) { diverted_ = other; }
+
     /// Queues an event of input; answers false for an event of another kind.
     bool post(const Event& event);
     /// Takes queued events as far as one frame can show them: a tap quicker than a frame is still
@@ -61,6 +65,7 @@ private:
     std::array<Finger, fingerCount> fingers_;
     std::bitset<256> held_, pressed_, released_;
     std::string typedText_;
+    Input* diverted_ = nullptr;
     bool appPaused_ = false;
     bool inBackground_ = false;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ads/house/full_screen_ad.h"
 #include "app/rooms.h"
 #include "catalogue/songs/song_lists.h"
 #include "catalogue/start/start_game.h"
+#include "runtime/engine.h"
 
 namespace replay {
 namespace {
@@ -45,6 +47,7 @@ song::SongEntry songAt(const std::string& path) {
 
 void startFromMenu(std::string_view modeName, const std::string& songPath) {
     if (!app::inRoom(app::rm_MENU_LANDSCAPE)) throw std::runtime_error("the menu is not open");
+    runtime::destroyAll<ads::oFullScreenAd>();
     if (modeName == "free") return app::roomChange(app::roomChangePractice);
     const Mode& mode = modeNamed(modeName);
     catalogue::startGame({songAt(songPath), mode.level, mode.withSheet, mode.onRealPiano});

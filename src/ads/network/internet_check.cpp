@@ -1,9 +1,7 @@
 #include "ads/network/internet_check.h"
 
 #include "ads/ads.h"
-#include "app/addresses.h"
 #include "app/global.h"
-#include "runtime/engine.h"
 #include "runtime/log.h"
 
 namespace ads {
@@ -13,9 +11,8 @@ constexpr int framesWhileOnline = 600;
 constexpr int framesWhileOffline = 60;
 
 bool provesConnection(const runtime::HttpReply& reply) {
-    using enum runtime::HttpReply::Status;
-    return reply.status == inProgress ||
-           (reply.status == complete && reply.httpStatus == 200 && !reply.body.empty());
+    return reply.status == runtime::HttpReply::Status::inProgress ||
+           (succeeded(reply) && !reply.body.empty());
 }
 
 void reload_ads_when_internet_returned() {
@@ -31,7 +28,7 @@ void reload_ads_when_internet_returned() {
 void oCheck_Internet_Connection::http_check_internet() {
     if (!global.checkInternet) return;
     if (!app::global.containAds) return destroy();
-    checkVersionRequest = runtime::http().get(app::address("server", "internet_check"));
+    checkVersionRequest = fetch(global.server.internetCheck);
 }
 
 void oCheck_Internet_Connection::httpReplied(const runtime::HttpReply& reply) {

@@ -5,8 +5,7 @@
 
 namespace app {
 
-std::string get_packet_from_file(std::string_view path) {
-    const std::string content = runtime::files().readData(path).value_or("");
+std::string packetOf(std::string_view content) {
     std::string packet;
     for (std::string_view line : split(content, '\n')) {
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -14,6 +13,10 @@ std::string get_packet_from_file(std::string_view path) {
         if (start != line.npos && !line.substr(start).starts_with("//")) packet += line;
     }
     return packet;
+}
+
+std::string get_packet_from_file(std::string_view path) {
+    return packetOf(runtime::files().readData(path).value_or(""));
 }
 
 }  // namespace app

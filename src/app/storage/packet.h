@@ -6,7 +6,9 @@
 
 namespace app {
 
-/// The lines of a file of the player's data, joined, without those that are blank or begin with "//".
+/// The lines of the text, joined, without those that are blank or begin with "//".
+std::string packetOf(std::string_view content);
+/// The same of a file of the player's data.
 std::string get_packet_from_file(std::string_view path);
 
 }  // namespace app

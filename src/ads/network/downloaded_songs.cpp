@@ -1,0 +1,40 @@
+#include "ads/network/downloaded_songs.h"
+
+#include "app/storage/settings.h"
+#include "runtime/engine.h"
+
+namespace ads {
+namespace {
+
+constexpr std::string_view versionsFile = "new_files_list.ini";
+constexpr std::string_view section = "downloads";
+
+double storedVersion(const NewFile& file) {
+    return app::IniFile(versionsFile).number(section, file.fileName);
+}
+
+void storeVersion(const NewFile& file, double version) {
+    app::IniFile(versionsFile).setNumber(section, file.fileName, version);
+}
+
+}  // namespace
+
+bool isUpToDate(const NewFile& file) {
+    return storedVersion(file) >= file.fileVersion;
+}
+
+bool wouldReplacePlayersFile(const NewFile& file) {
+    return runtime::files().exists(file.fileName) &&
+           app::IniFile(versionsFile).text(section, file.fileName).empty();
+}
+
+bool storeDownloadedSong(const NewFile& file, std::string_view bytes) {
+    if (!bytes.starts_with("MThd")) return false;
+    // The name is noted first: a song written just before a kill must not pass for one of the player's files.
+    storeVersion(file, storedVersion(file));
+    if (!runtime::files().write(file.fileName, bytes)) return false;
+    storeVersion(file, file.fileVersion);
+    return true;
+}
+
+}  // namespace ads

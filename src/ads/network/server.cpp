@@ -1,0 +1,34 @@
+#include "ads/network/server.h"
+
+#include <regex>
+
+#include "app/addresses.h"
+#include "runtime/engine.h"
+#include "runtime/log.h"
+
+namespace ads {
+
+ServerAddresses readServerAddresses() {
+    return {.internetCheck = app::address("server", "internet_check"),
+            .version = app::address("server", "version"),
+            .newFiles = app::address("server", "new_files"),
+            .catalogue = app::address("server", "catalogue")};
+}
+
+bool isTrustedAddress(std::string_view address) {
+    const std::regex trusted(R"(^(https://|http://(127\.0\.0\.1|localhost|\[::1\])(:\d{1,5})?/))");
+    return std::regex_search(address.begin(), address.end(), trusted, std::regex_constants::match_continuous);
+}
+
+std::optional<int> fetch(std::string_view address) {
+    if (isTrustedAddress(address)) return runtime::http().get(address);
+    runtime::logLine("Not an https address: " + std::string(address));
+    return std::nullopt;
+}
+
+bool succeeded(const runtime::HttpReply& reply) {
+    constexpr int httpOk = 200;
+    return reply.status == runtime::HttpReply::Status::complete && reply.httpStatus == httpOk;
+}
+
+}  // namespace ads

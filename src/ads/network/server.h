@@ -1,0 +1,29 @@
+// The game's server: where it is, and how it may be asked.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/device/events.h"
+
+namespace ads {
+
+struct ServerAddresses {
+    std::string internetCheck;
+    std::string version;
+    std::string newFiles;
+    std::string catalogue;
+};
+
+/// As the settings name them.
+ServerAddresses readServerAddresses();
+
+/// An https address, or plain http on this very machine.
+bool isTrustedAddress(std::string_view address);
+/// Starts a request and returns its id. An address that is not trusted is logged, and not asked.
+std::optional<int> fetch(std::string_view address);
+/// The whole file has arrived.
+bool succeeded(const runtime::HttpReply& reply);
+
+}  // namespace ads

@@ -1,0 +1,65 @@
+#include "ads/network/server_files.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "ads/network/server.h"
+
+namespace ads {
+namespace {
+
+using nlohmann::json;
+
+/// Null unless the value is an object that has this key.
+json member(const json& value, const char* key) {
+    return value.is_object() ? value.value(key, json()) : json();
+}
+
+std::optional<NewFile> parseEntry(const json& entry) {
+    const json name = member(entry, "fileName");
+    const json version = member(entry, "fileVersion");
+    const json url = member(entry, "url");
+    if (!name.is_string() || !version.is_number() || !url.is_string()) return std::nullopt;
+    NewFile file{name.get<std::string>(), version.get<double>(), url.get<std::string>()};
+    if (!isServerSongPath(file.fileName) || !isTrustedAddress(file.url)) return std::nullopt;
+    return file;
+}
+
+bool contains(std::string_view text, const char* pattern) {
+    return std::regex_search(text.begin(), text.end(), std::regex(pattern, std::regex::icase));
+}
+
+}  // namespace
+
+std::optional<double> parseVersion(std::string_view text) {
+    const json version = member(json::parse(text, nullptr, false), "version");
+    return version.is_number() ? std::optional(version.get<double>()) : std::nullopt;
+}
+
+std::optional<std::vector<NewFile>> parseNewFiles(std::string_view text) {
+    const json entries = member(json::parse(text, nullptr, false), "addTo_IncludedFiles");
+    if (!entries.is_array()) return std::nullopt;
+    std::vector<NewFile> files;
+    for (const json& entry : entries) {
+        auto file = parseEntry(entry);
+        if (!file) return std::nullopt;
+        files.push_back(std::move(*file));
+    }
+    return files;
+}
+
+bool isServerSongPath(std::string_view path) {
+    constexpr size_t longestPath = 200;
+    // A folder's name has no dot, so it can neither climb out nor take the place of a file of the game.
+    constexpr const char* foldersAndSong = R"(^([^/.]*[^/. ]/)*[^/]+\.midi?$)";
+    constexpr const char* specialCharacter = R"([\x00-\x1f\\:*?"<>|~])";
+    constexpr const char* windowsDevice = R"((^|/)(con|prn|aux|nul|com\d|lpt\d) *[./])";
+    constexpr const char* importedSongs = "^userSongs/";
+    return path.size() <= longestPath && contains(path, foldersAndSong) &&
+           std::ranges::none_of(std::array{specialCharacter, windowsDevice, importedSongs},
+                                [&](const char* refused) { return contains(path, refused); });
+}
+
+}  // namespace ads

@@ -1,0 +1,184 @@
+#include "ads/ads.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/dormant/older_routines.h"
+#include "ads/house/house_ads.h"
+#include "app/global.h"
+#include "app/rooms.h"
+#include "support/game.h"
+
+namespace ads {
+namespace {
+
+oHouseAds& house() {
+    return *runtime::find<oHouseAds>();
+}
+
+bool allLoaded() {
+    return global.banner_loaded && interstitial_is_loaded() && global.rewarded_loaded;
+}
+
+TEST(Consent, IsAskedOnceAndComesBeforeAnyAd) {
+    for (const bool yes : {true, false}) {
+        test::TempFolder data;
+        {
+            test::Game game(data);
+            game.run(200);
+            ASSERT_EQ(game.dialogs.unanswered.size(), 1U);
+            EXPECT_FALSE(global.banner_loaded || interstitial_is_loaded() || rewarded_is_loaded());
+            game.answer(yes);
+            EXPECT_TRUE(game.runUntil(allLoaded, 5));
+            EXPECT_EQ(house().audience().personalised, yes);
+            EXPECT_EQ(app::global.executedApp, 1);
+        }
+        test::Game again(data);
+        again.run(200);
+        EXPECT_TRUE(again.dialogs.unanswered.empty());
+        EXPECT_TRUE(rewarded_is_loaded());
+        EXPECT_EQ(house().audience().personalised, yes);
+    }
+}
+
+TEST(Consent, AFailedStepStillLoadsAdsButNotPersonalised) {
+    for (const AdEvent failure : {ad_event_consent_info_failed, ad_event_consent_form_load_failed,
+                                  ad_event_consent_form_show_failed}) {
+        test::TempFolder data;
+        test::Game game(data);
+        house().failures = {failure};
+        game.run(10);
+        EXPECT_TRUE(game.dialogs.unanswered.empty());
+        EXPECT_TRUE(interstitial_is_loaded());
+        EXPECT_FALSE(house().audience().personalised);
+    }
+}
+
+TEST(Consent, AnOpenFormOutlastsARestartOfTheProgram) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.run(10);
+    runtime::screens().restartProgram();
+    game.run(10);
+    ASSERT_EQ(game.dialogs.unanswered.size(), 1U);
+    game.answer(true);
+    EXPECT_TRUE(game.runUntil(rewarded_is_loaded, 5));
+}
+
+TEST(DesktopAds, HaveNoManager) {
+    test::TempFolder data;
+    test::Game game(data, test::Kind::desktop);
+    game.run(100);
+    EXPECT_FALSE(game.has("oAdsMaker"));
+    EXPECT_TRUE(game.dialogs.unanswered.empty());
+    EXPECT_EQ(app::global.executedApp, 2);
+}
+
+struct Ads : testing::Test {
+    void reachLoadedAds() {
+        game.reachMenu();
+        ASSERT_TRUE(game.runUntil(allLoaded, 5));
+    }
+    bool adIsUp() const { return game.has("oFullScreenAd"); }
+
+    test::TempFolder data;
+    test::Game game{data};
+};
+
+TEST_F(Ads, AnInterstitialWaitsForTheGapAndRestartsIt) {
+    reachLoadedAds();
+    for (int round = 0; round < 2; ++round) {
+        game.run(1, 59.9 - get_new_ad_time());
+        show_interstitial_now();
+        EXPECT_FALSE(adIsUp());
+        game.run(1, 0.2);
+        show_interstitial_now();
+        game.run(3);
+        game.tapObject("oFullScreenAd");
+        EXPECT_FALSE(adIsUp());
+        EXPECT_LT(get_new_ad_time(), 1);
+    }
+}
+
+TEST_F(Ads, TheScreenBelowAnAdGetsNoInputButTheReleaseThatItIsOwed) {
+    reachLoadedAds();
+    const runtime::Finger& finger = runtime::input().pointer();
+    game.down(0, {5, 5});
+    game.run();
+    show_rewarded_now({});
+    game.up(0);
+    game.run();
+    EXPECT_TRUE(finger.released);
+
+    game.down(0, {5, 5});
+    game.key(runtime::Key::Backspace);
+    game.run();
+    EXPECT_FALSE(adIsUp());
+    EXPECT_FALSE(finger.pressed || finger.held || runtime::input().keyPressed(runtime::Key::Backspace));
+    game.up(0);
+    game.run();
+    EXPECT_FALSE(finger.released || runtime::input().keyReleased(runtime::Key::Backspace));
+}
+
+TEST_F(Ads, OnlyAVideoWatchedToItsEndRewards) {
+    reachLoadedAds();
+    int rewards = 0;
+    const auto showVideo = [&] {
+        ASSERT_TRUE(game.runUntil([] { return global.rewarded_loaded; }, 5));
+        show_rewarded_now([&] { ++rewards; });
+        game.run(120);
+    };
+
+    house().failures = {ad_event_rewarded_show_failed};
+    showVideo();
+    EXPECT_FALSE(adIsUp());
+    house().failures.clear();
+
+    showVideo();
+    game.tapObject("oFullScreenAd");
+    game.run(400);
+    EXPECT_EQ(rewards, 0);
+
+    showVideo();
+    game.leave();
+    game.run(400);
+    EXPECT_EQ(rewards, 0);
+    game.comeBack();
+    game.run(200);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(adIsUp());
+}
+
+TEST_F(Ads, FailedLoadsAreRetriedAfterAWait) {
+    house().failures = {ad_event_banner_load_failed, ad_event_interstitial_load_failed,
+                        ad_event_rewarded_load_failed};
+    game.reachMenu();
+    game.run(3);
+    house().failures.clear();
+    game.run(230);
+    load_now_interstitial();
+    EXPECT_FALSE(interstitial_is_loaded() || rewarded_is_loaded());
+    EXPECT_TRUE(game.runUntil(allLoaded, 15));
+}
+
+TEST_F(Ads, EventsAreHeldWhileAFallingNoteGameRuns) {
+    game.run(200);
+    bool running = true;
+    global.landscapeGameRuns = [&running] { return running; };
+    game.answer(true);
+    game.run(100);
+    EXPECT_FALSE(global.after_consent_stage);
+    running = false;
+    EXPECT_TRUE(game.runUntil(allLoaded, 5));
+    global.landscapeGameRuns = Globals{}.landscapeGameRuns;
+}
+
+TEST_F(Ads, TheOlderDispatcherReloadsAndAnnouncesRewards) {
+    reachLoadedAds();
+    old_switch_async_load_type(house(), ad_event_rewarded_interstitial_dismissed);
+    old_switch_async_load_type(house(), ad_event_rewarded_reward);
+    EXPECT_TRUE(house().isLoaded(ad_rewarded_interstitial));
+    EXPECT_EQ(game.look().dialog, "User Earned Reward");
+}
+
+}  // namespace
+}  // namespace ads

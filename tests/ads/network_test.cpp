@@ -1,0 +1,178 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "ads/ads.h"
+#include "ads/loopback_server.h"
+#include "ads/network/internet_check.h"
+#include "ads/network/server_files.h"
+#include "app/global.h"
+#include "app/rooms.h"
+#include "catalogue/global.h"
+#include "support/game.h"
+#include "support/midi_builder.h"
+
+namespace ads {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ServerRules, ASongPathStaysInsideTheFolderAndAwayFromThePlayersFiles) {
+    for (const char* path : {"a.mid", "songs/new/Für Elise no. 2.MIDI"})
+        EXPECT_TRUE(isServerSongPath(path)) << path;
+    for (const char* path : {"", "../../x", "../x.mid", "a/../../x.mid", "/tmp/x.mid", "a//x.mid",
+                             "..\\x.mid", "C:x.mid", "userMidiSongs.save", "userMidiSongs.save/x.mid",
+                             "USERSONGS/x.mid", "userSongs /x.mid", "a/nul.mid", "x.mid\n", "x.mid/"})
+        EXPECT_FALSE(isServerSongPath(path)) << path;
+    EXPECT_FALSE(isServerSongPath(std::string("achievements.ini") + '\0' + ".mid"));
+}
+
+TEST(ServerRules, PlainHttpIsForTheLoopbackAddressOnly) {
+    for (const char* address : {"https://example.org/a", "http://127.0.0.1:8080/a", "http://localhost/"})
+        EXPECT_TRUE(isTrustedAddress(address)) << address;
+    for (const char* address : {"http://example.org/https://", "http://127.0.0.1.example.org/",
+                                "http://localhost:80@example.org/", "file:///etc/passwd", "example.org"})
+        EXPECT_FALSE(isTrustedAddress(address)) << address;
+}
+
+struct Network : testing::Test {
+    static constexpr const char* newSong = "songs/new/scale.mid";
+
+    Network() {
+        global.server = {server.address("online"), server.address("version"), server.address("list"),
+                         server.address("catalogue")};
+        server.files = {{"online", "internet"},
+                        {"version", "// Raise this with every update.\n{\"version\": 4}"},
+                        {"list", listOf({{newSong, "song"}})},
+                        {"song", test::midiFile({test::Track().melody({60, 62, 64, 65, 67, 69}, 480)})},
+                        {"catalogue", catalogueWith(newSong)}};
+    }
+
+    /// Of file names and their names on the server.
+    std::string listOf(const std::map<std::string, std::string>& files, int version = 1) const {
+        std::vector<std::string> entries;
+        for (const auto& [fileName, name] : files) {
+            entries.push_back(fmt::format(R"({{"fileName": "{}", "fileVersion": {}, "url": "{}"}})", fileName,
+                                          version, server.address(name)));
+        }
+        return fmt::format(R"({{"addTo_IncludedFiles": [{}]}})", fmt::join(entries, ","));
+    }
+
+    static std::string catalogueWith(const std::string& fileName) {
+        catalogue::Catalogue newer = catalogue::global.categoriesStruct_local;
+        newer.version = 4;
+        catalogue::Songs& songs = newer.categories.back().songs;
+        songs.push_back(songs.front());
+        songs.back().fileName = fileName;
+        return toJson(newer);
+    }
+
+    void runServed(int frames = 100) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.run();
+            server.serve();
+        }
+    }
+
+    void reachMenuWithUpdates() {
+        global.allowServerUpdates = true;
+        game.reachMenu();
+    }
+
+    void checkForUpdate() {
+        server.asked.clear();
+        game.key(runtime::Key::C);
+        runServed();
+    }
+
+    void expectNoUpdate() const {
+        EXPECT_EQ(game.look().dialog, std::nullopt);
+        EXPECT_EQ(catalogue::global.structCategories.version, 3);
+        EXPECT_FALSE(runtime::files().exists("CategoriesJson_Server.json"));
+    }
+
+    test::LoopbackServer server;
+    test::TempFolder data;
+    test::Game game{data};
+};
+
+TEST_F(Network, NothingIsAskedAsShipped) {
+    game.reachMenu();
+    runtime::create<oCheck_Internet_Connection>(0);
+    checkForUpdate();
+    EXPECT_THAT(server.asked, testing::IsEmpty());
+    EXPECT_TRUE(global.internet_connection);
+}
+
+TEST_F(Network, TheCheckerNoticesALostConnectionAndLoadsAdsWhenItReturns) {
+    game.run(200);
+    global.checkInternet = true;
+    server.files["online"] = "";
+    runtime::create<oCheck_Internet_Connection>(0);
+    runServed(30);
+    game.answer(true);
+    runServed(10);
+    EXPECT_FALSE(global.internet_connection || rewarded_is_loaded());
+
+    server.files["online"] = "internet";
+    runServed();
+    EXPECT_TRUE(global.internet_connection && rewarded_is_loaded() && global.banner_loaded);
+}
+
+TEST_F(Network, ANewerCatalogueArrivesWithItsSongWhichThenPlays) {
+    reachMenuWithUpdates();
+    checkForUpdate();
+    EXPECT_THAT(server.asked, ElementsAre("version", "list", "song", "catalogue"));
+    EXPECT_EQ(game.look().dialog, "The update is complete! Enjoy the new songs.");
+    game.answer(true);
+    game.run(2);
+
+    checkForUpdate();
+    EXPECT_THAT(server.asked, ElementsAre("version"));
+
+    game.play("watch", newSong);
+    game.run(10);
+    EXPECT_EQ(game.screen(), app::rm_GAME_LANDSCAPE);
+}
+
+TEST_F(Network, AListWithAForbiddenNameWritesNothing) {
+    reachMenuWithUpdates();
+    ASSERT_TRUE(runtime::files().write("mine.mid", "the player's"));
+    for (const char* name : {"../../x", "userMidiSongs.save", "mine.mid"}) {
+        server.files["list"] = listOf({{newSong, "song"}, {name, "song"}});
+        checkForUpdate();
+        EXPECT_THAT(server.asked, ElementsAre("version", "list")) << name;
+    }
+    EXPECT_EQ(runtime::files().readData("mine.mid"), "the player's");
+    EXPECT_FALSE(runtime::files().exists("newFilesList.json"));
+    expectNoUpdate();
+}
+
+TEST_F(Network, NoFailureIsReportedAsAnUpdate) {
+    reachMenuWithUpdates();
+    const auto sound = server.files;
+    const std::pair<std::string, std::string> faults[] = {
+        {"version", R"({"version": "4"})"},
+        {"list", "[1, 2"},
+        {"song", "<html>Please sign in</html>"},
+        {"catalogue", R"({"version": 4})"},
+        {"catalogue", catalogueWith("../../x.mid")},
+        // An older version of the missing song is here by now, and does not stand in for it.
+        {"list", listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2)},
+    };
+    for (const auto& [name, content] : faults) {
+        server.files = sound;
+        server.files[name] = content;
+        checkForUpdate();
+        SCOPED_TRACE(content.substr(0, 80));
+        expectNoUpdate();
+    }
+    EXPECT_EQ(runtime::files().readData(newSong), sound.at("song"));
+
+    server.files = sound;
+    checkForUpdate();
+    EXPECT_THAT(server.asked, ElementsAre("version", "list", "catalogue"));
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+}  // namespace
+}  // namespace ads
