@@ -22,6 +22,7 @@
 #include "game/play/falling.h"
 #include "game/play/framing.h"
 #include "game/play/judging.h"
+#include "game/play/real_piano.h"
 #include "game/song_set_up.h"
 #include "keyboard/global.h"
 #include "runtime/engine.h"
@@ -74,6 +75,7 @@ void oGameLandscape::setUp() {
     oSpeedBar_.emplace();
 
     if (isMasterLevel()) runtime::create<oKeepRyhtm>(layer::keep, *scene_);
+    if (isRealPianoMode()) createPitchDetector(*scene_);
     createControls(*scene_);
     frameOpening(*scene_);
 }

@@ -19,7 +19,9 @@ Scene::Scene(runtime::Object& controller, Strip tiles, keyboard::oInputDetect& k
 }
 
 void Scene::clearKeys() {
-    for (keyboard::oKey& key : keys().all()) key.isPlayed = key.isPlayedAuto = key.isTriggerNow = false;
+    for (keyboard::oKey& key : keys().all()) {
+        key.isPlayed = key.isPlayedAuto = key.isTriggerNow = key.now_fake_press = false;
+    }
 }
 
 double Scene::scale_Y() const {

@@ -17,7 +17,7 @@ void oPitchDetect::set_new_wished_note(int note, bool next_same_note) {
 }
 
 void oPitchDetect::audioRecorded(const runtime::Recording& recording) {
-    if (!recorder_.isRecording()) return;
+    if (!recorder_.isRecording() || !mayRecord()) return;
     if (app::global.exitingMode) return listener_.forgetRecording();
 
     if (!isAwaitedKeyArmed()) listener_.stopAwaiting();

@@ -56,7 +56,6 @@ void startGame(const GameChoice& choice) {
 
 void forgetLastGame() {
     runtime::mixer().stopAll();
-    runtime::microphone().close();
     app::global.pitchDetection = false;
     app::global.startFinalSpeed = false;
     song::global.transpose_shift = 0;

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "game/mode.h"
+#include "game/play/real_piano.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,9 @@ void armWhenReady(Scene& scene, Tile& tile) {
     if (!isToBePlayed(tile) || !hasReached(tile.y(), yTrig(scene)) || isHeldBack(scene.strip, tile)) return;
 
     if (isRealPianoMode()) {
-        armOneKey(scene, heardTileOf(scene, tile));
+        const Tile& heard = heardTileOf(scene, tile);
+        announceToDetector(scene, heard);
+        armOneKey(scene, heard);
     } else if (tile.isInChord()) {
         armChord(scene, tile);
     } else {
