@@ -1,9 +1,8 @@
 #include "boot/screens.h"
 
-#include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "boot/splash.h"
-#include "catalogue/start/start_game.h"
+#include "catalogue/screen/menu_screen.h"
 #include "game/landscape_game.h"
 #include "keyboard/practice/practice_screen.h"
 #include "runtime/engine.h"
@@ -13,11 +12,6 @@ namespace {
 
 void setUpSplash() {
     runtime::create<oSplash>(0);
-}
-
-void setUpMenu() {
-    catalogue::forgetLastGame();
-    app::set_menu_camera_wrap();
 }
 
 void setUpFallingNotes() {
@@ -37,7 +31,7 @@ void setUpFreePractice() {
 void defineScreens() {
     runtime::Screens& screens = runtime::screens();
     screens.define(app::rm_SPLASH, setUpSplash);
-    screens.define(app::rm_MENU_LANDSCAPE, setUpMenu);
+    screens.define(app::rm_MENU_LANDSCAPE, catalogue::setUpMenuScreen);
     screens.define(app::rm_GAME_LANDSCAPE, setUpFallingNotes);
     screens.define(app::rm_GAME_PORTRAIT, setUpTiles);
     screens.define(app::rm_PRACTICE_PIANO, setUpFreePractice);

@@ -10,6 +10,7 @@
 #include "boot/reset.h"
 #include "boot/screens.h"
 #include "catalogue/global.h"
+#include "catalogue/screen/menu_ads.h"
 #include "catalogue/songs/catalogue_files.h"
 #include "game/landscape_game.h"
 #include "keyboard/global.h"
@@ -54,6 +55,7 @@ void startUp() {
     loadTexts();
     ads::global.landscapeGameRuns = game::isGameRunning;
     ads::global.server = ads::readServerAddresses();
+    ads::global.onBannerLoaded = catalogue::bannerHasLoaded;
     ads::set_new_ad_time();
 }
 

@@ -5,8 +5,8 @@
 
 #include "ads/house/full_screen_ad.h"
 #include "app/rooms.h"
+#include "catalogue/screen/menu_screen.h"
 #include "catalogue/songs/song_lists.h"
-#include "catalogue/start/start_game.h"
 #include "runtime/engine.h"
 
 namespace replay {
@@ -46,11 +46,12 @@ song::SongEntry songAt(const std::string& path) {
 }  // namespace
 
 void startFromMenu(std::string_view modeName, const std::string& songPath) {
-    if (!app::inRoom(app::rm_MENU_LANDSCAPE)) throw std::runtime_error("the menu is not open");
+    const auto* screen = runtime::find<catalogue::oMenu_Landscape>();
+    if (!screen) throw std::runtime_error("the menu is not open");
     runtime::destroyAll<ads::oFullScreenAd>();
     if (modeName == "free") return app::roomChange(app::roomChangePractice);
     const Mode& mode = modeNamed(modeName);
-    catalogue::startGame({songAt(songPath), mode.level, mode.withSheet, mode.onRealPiano});
+    screen->menu.start({songAt(songPath), mode.level, mode.withSheet, mode.onRealPiano});
 }
 
 }  // namespace replay
