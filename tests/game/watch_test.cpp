@@ -1,0 +1,86 @@
+// The watch level, and the progress bar that only it can drag.
+#include "game/game_fixture.h"
+
+namespace test {
+namespace {
+
+class Watch : public GameTest {
+protected:
+    static void dragBar(FallingGame& game, double toX) {
+        const double y = game.objectBox("oProgress_ZUB").centre().y;
+        game.drag({500, y}, {toX, y}, 2);
+    }
+};
+
+TEST_F(Watch, TheFirstNoteSoundsAfterNinetyFramesAndTheOthersEveryForty) {
+    FallingGame game(data, "watch", scale());
+    game.start();
+    game.run(30);  // the click of the opening screen dies away
+    EXPECT_FALSE(isAudible(game.record(59)));
+    EXPECT_TRUE(isAudible(game.record(1)));
+
+    for (const int note : scaleNotes) {
+        EXPECT_TRUE(game.scene().keys()[note].isPlayedAuto) << note;
+        game.run(39);
+        EXPECT_FALSE(game.scene().keys()[note].isPlayedAuto) << note;
+        game.run();
+    }
+    EXPECT_TRUE(game.scene().state.isGameFinished);
+    EXPECT_FALSE(game.has("oScore"));
+    EXPECT_GE(game.stored("medalsEasy"), 1);
+    game.tapObject("oExit_ZUB");
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+}
+
+TEST_F(Watch, AStallNeitherLeapsAheadNorDropsANoteOff) {
+    Track organ;
+    FallingGame game(data, "watch", midiFile({organ.program(0, 20).melody(scaleNotes, quarter / 8)}));
+    game.start();
+    const double before = position();
+    game.run(1, 0.8);
+    EXPECT_NEAR(position() - before, 4 * game.scene().strip.addy_fixed(), 1e-6);
+
+    while (!game.scene().state.isGameFinished) game.run(1, 0.8);
+    for (const int note : scaleNotes) EXPECT_EQ(game.scene().voices.soundOf(1, note), sound::SoundId::none);
+}
+
+TEST_F(Watch, AScrubTakesTheTempoOfItsNewPlace) {
+    FallingGame game(data, "watch", midiFile({Track().tempo(4 * quarter, 60).melody(scaleNotes, quarter)}));
+    game.start();
+    dragBar(game, 1600);
+    EXPECT_DOUBLE_EQ(song::global.tempoFactor, 60);
+    dragBar(game, 0);
+    EXPECT_DOUBLE_EQ(song::global.tempoFactor, 120);
+    EXPECT_TRUE(game.runUntil([&] { return game.scene().keys()[60].isPlayedAuto; }));
+}
+
+TEST_F(Watch, AScrubSoundsNothingOfWhatItPassesOver) {
+    Track chords;
+    for (int beat = 0; beat < 8; ++beat) chords.note(beat * quarter, 60, 100).note(beat * quarter, 64, 100);
+    FallingGame game(data, "watch", midiFile({chords}));
+    game.start();
+    game.run(30);
+
+    dragBar(game, 22 + 1876 * (180 + 4.3 * 80) / 820);  // between the fifth chord and the sixth
+    EXPECT_FALSE(isAudible(game.record(20)));
+    EXPECT_TRUE(isAudible(game.record(20)));
+
+    dragBar(game, 1919);
+    game.run(25);
+    EXPECT_FALSE(isAudible(game.record(60)));
+    EXPECT_TRUE(game.scene().state.isGameFinished);
+}
+
+TEST_F(Watch, DraggingBackAfterTheEndOpensTheOptions) {
+    FallingGame game(data, "watch", scale());
+    game.start();
+    game.run(430);
+    dragBar(game, 300);
+    game.run();
+    EXPECT_TRUE(game.shows("Transpose!"));
+    game.tapPause();
+    EXPECT_TRUE(game.scene().state.isMoving());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,66 @@
+#include "support/falling_game.h"
+
+#include <stdexcept>
+
+#include "app/storage/settings.h"
+#include "game/landscape_game.h"
+#include "replay/keys_in_view.h"
+#include "song/import/import.h"
+#include "song/import/imported_list.h"
+
+namespace test {
+
+FallingGame::FallingGame(const TempFolder& data, std::string_view mode, const std::string& midi, Kind kind)
+    : Game(data, kind) {
+    reachMenu();
+    if (!song::upload_new_file_dialog("Tune.mid", data.write("Tune.mid", midi))) {
+        throw std::runtime_error("the song was refused");
+    }
+    play(mode, song::importedSongPath(0));
+    run(2);
+}
+
+void FallingGame::start() {
+    tapObject("oStartGame_ZUB");
+    run();
+}
+
+void FallingGame::openOptions() {
+    tapPause();
+    tap({1780, 50});
+}
+
+const game::Scene& FallingGame::scene() const {
+    const auto* controller = runtime::find<game::oGameLandscape>();
+    if (!controller) throw std::runtime_error("no game is open");
+    return controller->scene().value();
+}
+
+std::vector<int> FallingGame::waitingNotes() const {
+    std::vector<int> notes;
+    for (const auto& key : replay::keysInView()) {
+        if (key.waiting) notes.push_back(key.note);
+    }
+    return notes;
+}
+
+runtime::Point FallingGame::placeOfKey(int note) const {
+    for (const auto& key : replay::keysInView()) {
+        if (key.note == note) return key.at;
+    }
+    throw std::runtime_error("key " + std::to_string(note) + " is out of view");
+}
+
+bool FallingGame::playToScore(int mostFrames, double secondsEach) {
+    for (int frame = 0; frame < mostFrames && !has("oScore"); ++frame) {
+        if (const std::vector<int> notes = waitingNotes(); !notes.empty()) tapKey(notes.front());
+        run(1, secondsEach);
+    }
+    return has("oScore");
+}
+
+double FallingGame::stored(std::string_view key) const {
+    return app::Settings{}.number(song::importedSongPath(0), key);
+}
+
+}  // namespace test

@@ -1,0 +1,34 @@
+// The falling-note game on the scripted device, opened on a song that the test has made.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/scene.h"
+#include "support/game.h"
+
+namespace test {
+
+class FallingGame : public Game {
+public:
+    /// Imports the MIDI file, and opens it in one of the replay tool's modes.
+    FallingGame(const TempFolder& data, std::string_view mode, const std::string& midi, Kind kind = Kind::phone);
+
+    /// Ends with the frame in which the start button has gone.
+    void start();
+    void tapPause() { tapObject("oPauseGame_ZUB"); }
+    void openOptions();
+
+    const game::Scene& scene() const;
+    std::vector<int> waitingNotes() const;
+    runtime::Point placeOfKey(int note) const;
+    void tapKey(int note) { tap(placeOfKey(note)); }
+
+    /// Presses waiting keys, and nothing else, until the score screen opens; false when it has not in time.
+    [[nodiscard]] bool playToScore(int mostFrames = 5000, double secondsEach = 1.0 / 60);
+    /// What the settings hold for the song.
+    double stored(std::string_view key) const;
+};
+
+}  // namespace test
