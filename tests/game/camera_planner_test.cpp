@@ -40,10 +40,12 @@ keyboard::CameraPlan planAfterFirst(const std::vector<Tile>& tiles) {
 
 TEST(CameraPlanner, PansJustFarEnoughForTheNotesThatFitTogether) {
     EXPECT_EQ(planAfterFirst(tilesOf({{60}, {64}, {71}})).addX, 0);
-    EXPECT_EQ(planAfterFirst(tilesOf({{67}, {69}, {74}, {76}, {72}})).addX, keyBox(76).right() - view.right() + 10);
+    EXPECT_EQ(planAfterFirst(tilesOf({{67}, {69}, {74}, {76}, {72}})).addX,
+              keyBox(76).right() - view.right() + 10);
     EXPECT_EQ(planAfterFirst(tilesOf({{62}, {59}, {57}, {60}})).addX, keyBox(57).x - view.left() - 10);
     // The first note leaves no room for the F.
-    EXPECT_EQ(planAfterFirst(tilesOf({{67}, {65}, {74}, {77}, {77}})).addX, keyBox(74).right() - view.right() + 10);
+    EXPECT_EQ(planAfterFirst(tilesOf({{67}, {65}, {74}, {77}, {77}})).addX,
+              keyBox(74).right() - view.right() + 10);
 }
 
 TEST(CameraPlanner, WidensAtOnceForALeapThatNoPanCanSpan) {

@@ -42,7 +42,8 @@ TEST_F(Controls, BackPausesAndThenLeavesAndTheBackgroundOpensTheOptions) {
 TEST_F(Controls, TheRestartBoxKeepsItsTouchesToItself) {
     FallingGame game(data, "practice", scale());
     game.tapObject("oRestart");
-    for (const runtime::Point below : {runtime::Point{40, 40}, {1300, 300}, {1700, 300}, {960, 810}}) game.tap(below);
+    for (const runtime::Point below : {runtime::Point{40, 40}, {1300, 300}, {1700, 300}, {960, 810}})
+        game.tap(below);
     game.tap({1000, 640});  // "Cancel", over the start button
     game.run(3);
     EXPECT_TRUE(game.has("oStartGame_ZUB"));

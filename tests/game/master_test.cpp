@@ -16,10 +16,9 @@ protected:
 
 TEST(Tally, JudgesAPressByItsDistanceFromTheLine) {
     using enum game::Rhythm;
-    const std::pair<double, game::Rhythm> presses[] = {{909, rhythmFarAway},     {910, rhythmNotAccurate},
-                                                       {939, rhythmNotAccurate}, {940, rhythmAccurate},
-                                                       {970, rhythmAccurate},    {971, rhythmNotAccurate},
-                                                       {1001, rhythmFarAway}};
+    const std::pair<double, game::Rhythm> presses[] = {
+        {909, rhythmFarAway},  {910, rhythmNotAccurate}, {939, rhythmNotAccurate}, {940, rhythmAccurate},
+        {970, rhythmAccurate}, {971, rhythmNotAccurate}, {1001, rhythmFarAway}};
     game::Tally tally;
     for (const auto& [y, rhythm] : presses) EXPECT_EQ(tally.checkyAccuracy_zub(y), rhythm) << y;
     EXPECT_EQ(tally.gamePoints, 5);
@@ -74,7 +73,8 @@ TEST_F(Master, UnpressedNotesAreSilentAndTheFifthOffersASlowerTry) {
 }
 
 TEST_F(Master, APressForgivesTheMissesBeforeItAndAMissedChordCountsOnce) {
-    FallingGame game(data, "master", midiFile({Track().note(0, 55, 100).note(0, 57, 100).melody(scaleNotes, quarter)}));
+    FallingGame game(data, "master",
+                     midiFile({Track().note(0, 55, 100).note(0, 57, 100).melody(scaleNotes, quarter)}));
     game.start();
     runToLine(game, 6);
     game.tapKey(67);

@@ -24,7 +24,9 @@ TEST_F(Practice, WaitsInSilenceForTheRightKeyAndEndsInApplause) {
     EXPECT_EQ(position(), waitingAt);
     EXPECT_THAT(game.waitingNotes(), ElementsAre(60));
 
-    game.tapKey(60);
+    // A finger that lands just beside the key is forgiven.
+    const runtime::Rect key = runtime::stage().toScreen(keyboard::keyBox(60));
+    game.tap({key.x - 0.4 * key.width, game.placeOfKey(60).y});
     EXPECT_TRUE(isAudible(game.record(5)));
     EXPECT_GT(position(), waitingAt);
 

@@ -26,9 +26,11 @@ auto each(const TileStack& stack, Field Tile::*field) {
 }
 
 TEST(TileBuilder, AChordIsOneBunchWhoseLastTileCarriesTheRestOfTheSection) {
-    const TileStack stack = SectionSearch_ZUB(
-        {{}, {{on(0, 64), on(0, 60), on(0, 108), off(240, 60), off(160, 64)}, 80}, {{on(0, 62), off(100, 62)}}},
-        firstChannel);
+    const TileStack stack =
+        SectionSearch_ZUB({{},
+                           {{on(0, 64), on(0, 60), on(0, 108), off(240, 60), off(160, 64)}, 80},
+                           {{on(0, 62), off(100, 62)}}},
+                          firstChannel);
 
     EXPECT_THAT(each(stack, &Tile::yOriginal), ElementsAre(820, 820, 820, 700));
     EXPECT_THAT(each(stack, &Tile::myOriginalSpriteHeight), ElementsAre(120, 120, 120, 25));

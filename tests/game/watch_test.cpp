@@ -61,7 +61,9 @@ TEST_F(Watch, AScrubSoundsNothingOfWhatItPassesOver) {
     game.start();
     game.run(30);
 
-    dragBar(game, 22 + 1876 * (180 + 4.3 * 80) / 820);  // between the fifth chord and the sixth
+    const game::Strip& strip = game.scene().strip;
+    const double shortlyBeforeSixthChord = 1000 - strip[10].yOriginal - 30 * strip.addy_fixed();
+    dragBar(game, 22 + 1876 * shortlyBeforeSixthChord / strip.length());
     EXPECT_FALSE(isAudible(game.record(20)));
     EXPECT_TRUE(isAudible(game.record(20)));
 

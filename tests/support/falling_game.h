@@ -13,7 +13,8 @@ namespace test {
 class FallingGame : public Game {
 public:
     /// Imports the MIDI file, and opens it in one of the replay tool's modes.
-    FallingGame(const TempFolder& data, std::string_view mode, const std::string& midi, Kind kind = Kind::phone);
+    FallingGame(const TempFolder& data, std::string_view mode, const std::string& midi,
+                Kind kind = Kind::phone);
 
     /// Ends with the frame in which the start button has gone.
     void start();
