@@ -78,8 +78,9 @@ void oChannelProgram::drawChoice(Canvas& canvas) const {
     constexpr double hintScale = 0.4;
     app::drawSet(canvas, font, colour::silver, HAlign::left, VAlign::top);
     writeChoice(canvas, {10, yFlow}, instrumentLine_, szText);
+    if (isTouched) return;
     canvas.text({60, yFlow + 70}, "You should try various instruments.", {.scale = hintScale});
-    canvas.text({60, yFlow + 100}, "One of them plays the melody you wish", {.scale = hintScale});
+    canvas.text({60, yFlow + 104}, "One of them plays the melody you wish", {.scale = hintScale});
 }
 
 void oChannelProgram::runButton(Canvas& canvas) {

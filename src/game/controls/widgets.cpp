@@ -47,8 +47,8 @@ void writeFitted(Canvas& canvas, runtime::Point at, std::string_view text, doubl
 }
 
 void writeChoice(Canvas& canvas, runtime::Point at, std::string_view text, double scale) {
-    constexpr runtime::Colour skyBlue = rgb(110, 170, 255);
-    canvas.text(at, text, {.scale = scale, .paint = Paint::vertical(skyBlue, colour::orange)});
+    constexpr runtime::Colour paleBlue = rgb(215, 235, 255);
+    canvas.text(at, text, {.scale = scale, .paint = Paint::vertical(paleBlue, colour::orange)});
 }
 
 double rowHeight() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/helpers.h"
 #include "game/mode.h"
 #include "game/play/camera_planner.h"
 
@@ -60,13 +61,15 @@ void frameTransposed(Scene& scene) {
 
 void frameAwaited(Scene& scene, const Tile& tile) {
     const keyboard::RangeBox& view = scene.camera.range();
-    const auto waitsInView = [&](const Tile& other) {
-        const keyboard::oKey& key = scene.keyOf(other);
-        return key.isWaiting() && key.box.centre().x >= view.left() && key.box.centre().x <= view.right();
-    };
-    if (scene.keyOf(tile).isWaiting() && std::ranges::none_of(scene.strip.bunchOf(tile), waitsInView)) {
-        plannerOf(scene).showAwaited(tile);
+    const Tile* awaited = nullptr;
+    for (const Tile& member : scene.strip.bunchOf(tile)) {
+        const keyboard::oKey& key = scene.keyOf(member);
+        if (!key.isWaiting()) continue;
+        // Any one key plays the whole bunch.
+        if (app::between(key.box.centre().x, view.left(), view.right())) return;
+        awaited = &member;
     }
+    if (awaited) plannerOf(scene).showAwaited(*awaited);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/score/score_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/fonts.h"
@@ -46,8 +47,11 @@ void drawPoints(Canvas& canvas, int points) {
 void drawBar(Canvas& canvas, const Rect& bar, const Row& row) {
     const double radius = bar.height / 2;
     canvas.roundedRectangle(bar, radius, {colour::grey});
-    if (row.share > 0) {
-        canvas.roundedRectangle({bar.x, bar.y, row.share * bar.width, bar.height}, radius,
+    // A short fill is a dot, so that it stays inside the bar's round end.
+    const double width = row.share * bar.width;
+    const double height = std::min(width, bar.height);
+    if (width > 0) {
+        canvas.roundedRectangle({bar.x, bar.centre().y - height / 2, width, height}, height / 2,
                                 Paint::vertical(lightGreen, deepGreen));
     }
     canvas.roundedRectangle(bar, radius, Paint::outline(row.outline, 2));
