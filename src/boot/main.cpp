@@ -1,6 +1,5 @@
 // The program: reads the command line, and starts the game on this machine.
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/fonts.h"
 #include "app/text/right_to_left.h"
@@ -42,6 +41,6 @@ int main(int argc, char** argv) try {
     platform::runOnRealDevice(launch);
     return 0;
 } catch (const std::exception& failure) {
-    std::cerr << "Quorvel cannot run: " << failure.what() << '\n';
+    platform::reportFailure(std::string("Quorvel cannot run: ") + failure.what());
     return 1;
 }

@@ -23,4 +23,7 @@ struct Launch {
 /// Returns when the window is closed. Throws, with a line for the player, when none can be opened.
 void runOnRealDevice(const Launch& launch);
 
+/// Tells the player why the game cannot run.
+void reportFailure(const std::string& line);
+
 }  // namespace platform

@@ -21,6 +21,11 @@ bool logFailure(std::string_view verb, std::string_view path) {
 
 }  // namespace
 
+bool isFolder(std::string_view fullPath) {
+    std::error_code error;
+    return fs::is_directory(nativePath(fullPath), error);
+}
+
 std::optional<std::string> readFile(std::string_view fullPath) {
     const fs::path path = nativePath(fullPath);
     std::error_code error;

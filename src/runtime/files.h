@@ -8,6 +8,7 @@
 
 namespace runtime {
 
+bool isFolder(std::string_view fullPath);
 /// The bytes of the file at a full path, such as one that the player picked.
 std::optional<std::string> readFile(std::string_view fullPath);
 /// Writes under a temporary name and renames, so a kill or a full disk never leaves half a file.

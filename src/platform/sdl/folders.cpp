@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "runtime/files.h"
+
 namespace platform {
 namespace {
 
@@ -15,7 +17,10 @@ std::string adopt(char* path) {
 }  // namespace
 
 std::string includedFolder() {
-    return adopt(SDL_GetBasePath()) + "assets";
+    const std::string home = adopt(SDL_GetBasePath());
+    const std::string installed = home + "../share/quorvel/assets";
+    const bool isInstalled = !runtime::isFolder(home + "assets") && runtime::isFolder(installed);
+    return isInstalled ? installed : home + "assets";
 }
 
 std::string playerDataFolder() {

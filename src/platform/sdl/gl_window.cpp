@@ -70,6 +70,13 @@ runtime::Size GlWindow::pixels() const {
     return {1.0 * width, 1.0 * height};
 }
 
+void GlWindow::setIcon(Image icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void GlWindow::present() {
     SDL_GL_SwapWindow(window_);
 }

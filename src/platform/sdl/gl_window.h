@@ -1,8 +1,7 @@
 // A window with a GL context.
 #pragma once
 
-#include <memory>
-
+#include "platform/render/image.h"
 #include "runtime/geometry.h"
 
 struct SDL_Window;
@@ -23,6 +22,7 @@ public:
     /// In the units of the window system, in which the mouse is reported.
     runtime::Size size() const;
     runtime::Size pixels() const;
+    void setIcon(Image icon);
     void present();
 
 private:

@@ -10,7 +10,9 @@
 #include "platform/sdl/window_dialogs.h"
 #include "platform/sdl/window_display.h"
 #include "platform/web_client.h"
+#include "runtime/draw/library.h"
 #include "runtime/engine.h"
+#include "runtime/log.h"
 
 namespace platform {
 namespace {
@@ -33,6 +35,7 @@ public:
           dialogs_(launch.wording),
           engine_({launch.desktop, seedFromClock(), display_, microphone_, dialogs_, web_, clock_},
                   {includedFolder(), launch.dataFolder}) {
+        window_.setIcon(decodePng(runtime::library().picturePng("quorvel")));
         launch.start(engine_);
         if (!loudspeaker_.works()) dialogs_.tell("*no_sound_card");
     }
@@ -111,8 +114,17 @@ private:
 }  // namespace
 
 void runOnRealDevice(const Launch& launch) {
+    if (!runtime::isFolder(includedFolder()))
+        throw std::runtime_error("its files are missing: " + includedFolder());
     RealDevice(launch).run();
     SDL_Quit();
+}
+
+void reportFailure(const std::string& line) {
+    runtime::logLine(line);
+#ifdef _WIN32  // where the program has no console
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", line.c_str(), nullptr);
+#endif
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <thread>
 #include <utility>
 
 namespace platform {
@@ -11,22 +10,14 @@ namespace {
 using runtime::FingerEvent;
 using runtime::Key;
 
-/// The thread is let go, so that the game can quit while the dialog is still open.
-std::future<FileChoice> askForFile(FileDialogKind kind, std::string_view patterns) {
-    std::packaged_task task([kind, own = std::string(patterns)] { return chooseFile(kind, own); });
-    auto choice = task.get_future();
-    std::thread(std::move(task)).detach();
-    return choice;
-}
-
-bool arrivesWithin(const std::future<FileChoice>& choice, int milliseconds) {
-    return choice.wait_for(std::chrono::milliseconds(milliseconds)) == std::future_status::ready;
+Errand<FileChoice> askForFile(FileDialogKind kind, std::string_view patterns) {
+    return Errand<FileChoice>([kind, own = std::string(patterns)] { return chooseFile(kind, own); });
 }
 
 }  // namespace
 
 void WindowDialogs::pickFile() {
-    if (!picker_.valid()) picker_ = askForFile(FileDialogKind::open, "*.mid *.midi *.MID *.MIDI");
+    if (!picker_) picker_ = askForFile(FileDialogKind::open, "*.mid *.midi *.MID *.MIDI");
 }
 
 std::string WindowDialogs::openFile(std::string_view patterns) {
@@ -38,13 +29,14 @@ std::string WindowDialogs::saveFile(std::string_view patterns) {
 }
 
 std::string WindowDialogs::waitForFile(FileDialogKind kind, std::string_view patterns) {
-    auto choice = askForFile(kind, patterns);
-    while (!arrivesWithin(choice, 50)) {
-        if (SDL_QuitRequested()) return "";
+    auto dialog = askForFile(kind, patterns);
+    while (!SDL_QuitRequested()) {
+        if (const auto choice = dialog.collect(std::chrono::milliseconds(50))) {
+            SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);  // clicks behind the dialog are not played back afterwards
+            return pathOf(*choice);
+        }
     }
-    // What was clicked behind the dialog is not played back afterwards.
-    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
-    return pathOf(choice.get());
+    return "";
 }
 
 std::string WindowDialogs::pathOf(const FileChoice& choice) {
@@ -99,8 +91,9 @@ runtime::DrawList WindowDialogs::draw(runtime::Size window) const {
 }
 
 std::vector<runtime::Event> WindowDialogs::poll() {
-    if (picker_.valid() && arrivesWithin(picker_, 0)) {
-        answers_.emplace_back(runtime::PickedFile::at(pathOf(picker_.get())));
+    if (const auto choice = picker_ ? picker_->collect() : std::nullopt) {
+        answers_.emplace_back(runtime::PickedFile::at(pathOf(*choice)));
+        picker_.reset();
     }
     return std::exchange(answers_, {});
 }

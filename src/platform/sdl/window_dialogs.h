@@ -3,10 +3,11 @@
 #pragma once
 
 #include <deque>
-#include <future>
+#include <optional>
 #include <vector>
 
 #include "platform/dialog_card.h"
+#include "platform/errand.h"
 #include "platform/file_dialog.h"
 #include "runtime/device/device.h"
 
@@ -45,7 +46,7 @@ private:
     int lastId_ = 0;
     std::optional<bool> pressedButton_;
     std::vector<runtime::Event> answers_;
-    std::future<FileChoice> picker_;
+    std::optional<Errand<FileChoice>> picker_;
 };
 
 }  // namespace platform
