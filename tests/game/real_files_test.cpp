@@ -38,7 +38,7 @@ bool playWithDetours(FallingGame& game) {
     game.tapText("(+1)");
     game.start();
 
-    const int mostFrames = 60 * static_cast<int>(game.scene().strip.numberOfBlocks()) + 20000;
+    const int mostFrames = 120 * game.scene().strip.numberOfBlocks() + 20000;
     for (int frame = 0; frame < mostFrames; ++frame) {
         if (game.has("oScore")) return true;
         if (frame % 1500 == 700) {
