@@ -45,6 +45,19 @@ TEST(Consent, IsAskedOnceAndComesBeforeAnyAd) {
     }
 }
 
+TEST(Consent, TheFirstBannerWaitsUntilTheLanguageIsChosen) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.reachMenu();
+    ASSERT_TRUE(game.runUntil(allLoaded, 5));
+    const auto bannerBox = [] { return house().box(); };
+    EXPECT_EQ(bannerBox(), std::nullopt);
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([&] { return bannerBox().has_value(); }, 60));
+    EXPECT_EQ(bannerBox()->y, 0);
+    EXPECT_NEAR(bannerBox()->centre().x, app::global.ww / 2, 1);
+}
+
 TEST(Consent, AFailedStepStillLoadsAdsButNotPersonalised) {
     for (const AdEvent failure : {ad_event_consent_info_failed, ad_event_consent_form_load_failed,
                                   ad_event_consent_form_show_failed}) {
