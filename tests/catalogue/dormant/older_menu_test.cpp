@@ -1,11 +1,17 @@
 #include "catalogue/dormant/older_menu.h"
 
+#include "catalogue/dormant/older_start.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/global.h"
+#include "app/rooms.h"
 #include "app/text/right_to_left.h"
+#include "catalogue/screen/menu_screen.h"
+#include "catalogue/songs/song_lists.h"
+#include "song/global.h"
 #include "support/game.h"
 
 namespace catalogue {
@@ -51,6 +57,19 @@ TEST(OlderMenu, EverySongOffersTheTilesGame) {
     const PlayButtons buttons = createPlayButton_ZUB({.enableMaster = 0, .enableTileGame = 0});
     EXPECT_TRUE(buttons.enableWatch && buttons.enablePractice && buttons.enableTileGame);
     EXPECT_FALSE(buttons.enableMaster);
+}
+
+TEST(OlderMenu, TheOlderStartOpensTheGameWithoutTakingTheSongForAnImport) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.reachMenu();
+    app::global.new_import_message = true;
+    const Songs songs = all_listSongs_zub();
+    chooseLevel_StartGame_zub(runtime::find<oMenu_Landscape>()->menu, {songs.front(), app::levelWatch});
+    game.run(5);
+    EXPECT_EQ(game.screen(), app::rm_GAME_LANDSCAPE);
+    EXPECT_TRUE(app::global.playAutomatic && app::global.new_import_message);
+    EXPECT_EQ(app::global.currentMidiFile, songs.front().fileName);
 }
 
 }  // namespace
