@@ -1,6 +1,7 @@
 #include "catalogue/dormant/older_menu.h"
 
 #include "catalogue/dormant/older_start.h"
+#include "catalogue/dormant/search_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,23 @@ TEST(OlderMenu, TheOlderStartOpensTheGameWithoutTakingTheSongForAnImport) {
     EXPECT_EQ(game.screen(), app::rm_GAME_LANDSCAPE);
     EXPECT_TRUE(app::global.playAutomatic && app::global.new_import_message);
     EXPECT_EQ(app::global.currentMidiFile, songs.front().fileName);
+}
+
+TEST(OlderMenu, TheStopButtonEndsTheTypingOfASearchThatFoundNothing) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.reachMenu();
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([] { return !app::global.firstTimeAfterDownload; }));
+    game.run(60);
+    game.tapObject("oSearchSong");
+    game.type("zzzz");
+    game.run(2);
+    Menu& menu = runtime::find<oMenu_Landscape>()->menu;
+    ASSERT_TRUE(menu.searchNotFound());
+    runtime::create<oSearchStop_TODELETE>(0, menu);
+    game.tap({960, 60});
+    EXPECT_FALSE(menu.searchIsOpen() || menu.searchNotFound() || game.has("oSearchStop_TODELETE"));
 }
 
 }  // namespace
