@@ -1,5 +1,7 @@
 #include "catalogue/dormant/older_menu.h"
 
+#include "app/storage/progress.h"
+#include "catalogue/dormant/box_scripts.h"
 #include "catalogue/dormant/older_start.h"
 #include "catalogue/dormant/search_stop.h"
 
@@ -88,6 +90,25 @@ TEST(OlderMenu, TheStopButtonEndsTheTypingOfASearchThatFoundNothing) {
     runtime::create<oSearchStop_TODELETE>(0, menu);
     game.tap({960, 60});
     EXPECT_FALSE(menu.searchIsOpen() || menu.searchNotFound() || game.has("oSearchStop_TODELETE"));
+}
+
+TEST(OlderMenu, TheOldQuestionsLeadToTheRealPianoOrToTheScreensKeyboard) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.reachMenu();
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([] { return !app::global.firstTimeAfterDownload; }));
+    game.run(60);
+
+    dont_have_piano_suggest_virtual_piano();
+    game.run(2);
+    EXPECT_TRUE(game.shows("No piano? No problem"));
+
+    const song::SongEntry song = all_listSongs_zub().front();
+    btn_not_first_watch_method(song);
+    ASSERT_TRUE(game.runUntil([&] { return game.screen() == app::rm_GAME_LANDSCAPE; }, 60));
+    EXPECT_TRUE(app::global.pitchDetection);
+    EXPECT_EQ(app::read_item_info_achievements_ini(app::Settings{}, song.fileName).medals.easy, 1);
 }
 
 }  // namespace
