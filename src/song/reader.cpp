@@ -42,7 +42,8 @@ SongEvent timeSignatureRecord(const midi::Event& event) {
 SongEvent keySignatureRecord(const midi::Event& event) {
     constexpr int mostAccidentals = 7;
     if (event.data.size() < 2) return skipped;
-    const int sharps = static_cast<signed char>(event.data.front());
+    // The count is a signed byte: flats are negative.
+    const int sharps = event.byte(0) > 127 ? event.byte(0) - 256 : event.byte(0);
     return std::abs(sharps) <= mostAccidentals ? SongEvent{0, eventKeySignature, sharps} : skipped;
 }
 

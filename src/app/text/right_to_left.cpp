@@ -1,7 +1,7 @@
 #include "app/text/right_to_left.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 
 #include "app/global.h"
 #include "app/storage/settings.h"
@@ -94,8 +94,10 @@ std::string fix_arabic(std::string_view text) {
 }
 
 void check_if_arabic_should_update() {
-    const int version =
-        std::atoi(std::string(global.locData.cell("arabic_version", Language::english)).c_str());
+    // A number that cannot be read counts as 0, so that the cache is kept.
+    const std::string_view written = global.locData.cell("arabic_version", Language::english);
+    int version = 0;
+    std::from_chars(written.data(), written.data() + written.size(), version);
     Settings settings;
     if (runtime::isDesktop() || version > settings.number(playerSection, "arabic_ver", 1)) {
         IniFile{cacheFile}.eraseSection(cacheSection);

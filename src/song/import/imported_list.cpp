@@ -58,7 +58,8 @@ std::string textOf(const json& element, const char* key, std::string_view otherw
 
 SongEntry entryOf(const json& element) {
     const auto split = element.find("splitted_to_piano");
-    const bool isSplit = split != element.end() && (*split == true || *split == 1);
+    // Older lists wrote the flag as 1, newer ones as true.
+    const bool isSplit = split != element.end() && (split->is_boolean() ? split->get<bool>() : *split == 1);
     return {.composer = app::getTranslation("Local Midi File"),
             .songName = textOf(element, "songName", "too early info"),
             .fileName_Text = std::string(isSplit ? splitted_to_piano : noText),
