@@ -14,9 +14,9 @@ struct NewFile {
     std::string url;
 };
 
-std::optional<double> parseVersion(std::string_view json);
+std::optional<double> parseVersion(std::string_view text);
 /// Empty when any entry is incomplete, has an address that is not trusted, or names no place for a song.
-std::optional<std::vector<NewFile>> parseNewFiles(std::string_view json);
+std::optional<std::vector<NewFile>> parseNewFiles(std::string_view text);
 
 /// A relative path to a MIDI file that stays inside its folder on every system, and keeps out of the
 /// folder of the imported songs.

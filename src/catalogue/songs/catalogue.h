@@ -36,7 +36,7 @@ struct Catalogue {
 };
 
 /// Empty when the text is not a whole catalogue.
-std::optional<Catalogue> parseCatalogue(std::string_view json);
+std::optional<Catalogue> parseCatalogue(std::string_view text);
 /// On one line.
 std::string toJson(const Catalogue& catalogue);
 

@@ -9,7 +9,7 @@
 namespace catalogue {
 
 /// A full heart is always red; the options' tint is for an empty one.
-void drawHeart(runtime::Canvas& canvas, runtime::Point centre, bool full, runtime::SpriteOptions options);
+void drawHeart(runtime::Canvas& canvas, runtime::Point at, bool full, runtime::SpriteOptions options);
 
 /// Opens the free piano.
 class oPractice : public runtime::Object {

@@ -31,7 +31,7 @@ public:
     void polygon(std::vector<Point> corners, const Paint& paint);
 
     void sprite(const Sprite& sprite, Point at, const SpriteOptions& options = {});
-    void spriteStretched(const Sprite& sprite, const Rect& box, Colour tint = colour::white,
+    void spriteStretched(const Sprite& picture, const Rect& box, Colour tint = colour::white,
                          double alpha = 1);
     void text(Point at, std::string_view text, const TextOptions& options = {});
     void surface(const Surface& surface, const Rect& to, const SurfaceOptions& options = {});
