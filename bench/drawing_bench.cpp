@@ -17,7 +17,9 @@ void drawCrowd(DrawList& list) {
     Canvas canvas(list);
     canvas.pen = {{"fonts/regular.ttf", 24}};
     for (int i = 0; i < 200; ++i) {
-        const Point at{i % 20 * 96.0, i / 20 * 108.0};
+        const int column = i % 20;
+        const int row = i / 20;
+        const Point at{column * 96.0, row * 108.0};
         canvas.roundedRectangle({at.x, at.y, 90, 100}, 7, Paint::vertical(colour::teal, colour::navy));
         canvas.sprite({pictures[i % pictures.size()]}, at, {.scale = 0.5});
         canvas.text(at, "Prelude in C major");

@@ -60,7 +60,8 @@ std::vector<std::int16_t> loudNoise(std::size_t length, int seed) {
     constexpr int peak = 8192;
     std::mt19937 random(seed);
     std::vector<std::int16_t> noise(length);
-    for (std::int16_t& sample : noise) sample = static_cast<int>(random() % (2 * peak)) - peak;
+    for (std::int16_t& sample : noise)
+        sample = static_cast<std::int16_t>(static_cast<int>(random() % (2 * peak)) - peak);
     return noise;
 }
 

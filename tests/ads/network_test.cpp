@@ -50,6 +50,7 @@ struct Network : testing::Test {
     /// Of file names and their names on the server.
     std::string listOf(const std::map<std::string, std::string>& files, int version = 1) const {
         std::vector<std::string> entries;
+        entries.reserve(files.size());
         for (const auto& [fileName, name] : files) {
             entries.push_back(fmt::format(R"({{"fileName": "{}", "fileVersion": {}, "url": "{}"}})", fileName,
                                           version, server.address(name)));

@@ -29,6 +29,7 @@ public:
 
     void moveBy(double distance) { top_ += distance; }
     /// Collapses any other row, and scrolls so that this one does not end below the window.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the rows' own name for it, used across the menu
     void sc_expand__item_zub(int row, const ListWindow& window);
     void collapse() { expanded_item_id.reset(); }
     /// Gives the expanded row its new size after a turn of the device.

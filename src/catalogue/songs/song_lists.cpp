@@ -71,7 +71,7 @@ Songs listSongs_search(std::string_view typed) {
 
 std::string composerLine(const song::SongEntry& entry) {
     const Composer composer = composerOf(entry);
-    const std::string name = app::getTranslation(composer.name);
+    std::string name = app::getTranslation(composer.name);
     const std::string workNumber(composer.workNumber);
     if (workNumber.empty()) return name;
     return app::semiticLanguage() ? workNumber + ' ' + name : name + ' ' + workNumber;

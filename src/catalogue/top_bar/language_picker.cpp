@@ -35,7 +35,8 @@ Rect rowArea(int row) {
     const int rowsPerColumn = isWide() ? 10 : 12;
     const double width = 0.4 * shortSide();
     const double height = app::global.hh / (isWide() ? 10 : 14);
-    return {row / rowsPerColumn * (width + columnGap), row % rowsPerColumn * height, width, height};
+    const int column = row / rowsPerColumn;
+    return {column * (width + columnGap), row % rowsPerColumn * height, width, height};
 }
 
 /// Takes away from what is drawn all that lies outside a rounded rectangle of this size.

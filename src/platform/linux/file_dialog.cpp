@@ -30,6 +30,7 @@ std::string readToEnd(int descriptor) {
 /// Nothing when the program cannot be started, or does not end by itself.
 std::optional<Outcome> runProgram(std::vector<std::string> words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

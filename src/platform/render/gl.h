@@ -20,6 +20,7 @@ struct Gl {
     /// Looks the functions up in the current context; throws when one is missing.
     Gl();
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a declared name cannot stand in brackets
 #define QUORVEL_GL_DECLARE(name) decltype(&gl##name) name;
     QUORVEL_GL_FUNCTIONS(QUORVEL_GL_DECLARE)
 #undef QUORVEL_GL_DECLARE

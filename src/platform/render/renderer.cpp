@@ -65,6 +65,7 @@ void Renderer::render(const Mesh& mesh, Size size, const GlTexture* target) {
     uploadAtlas();
     // Surfaces are rendered first, because that takes the framebuffer and the vertex buffer.
     std::vector<GLuint> textures;
+    textures.reserve(mesh.batches.size());
     for (const Batch& batch : mesh.batches) textures.push_back(textureOf(batch.texture));
 
     bindTarget(size, target);
@@ -109,6 +110,8 @@ void Renderer::uploadVertices(const Mesh& mesh) {
     const auto describe = [this](GLuint index, GLint count, GLenum type, size_t offset) {
         gl_.EnableVertexAttribArray(index);
         gl_.VertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                                // GL takes the place in the bound buffer as a pointer.
+                                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                                 reinterpret_cast<const void*>(offset));
     };
     describe(attribute::position, 2, GL_FLOAT, offsetof(Vertex, x));

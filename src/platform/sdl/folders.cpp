@@ -9,7 +9,7 @@ namespace {
 
 /// Takes over a path that SDL has made; the working folder stands in for none.
 std::string adopt(char* path) {
-    const std::string copy = path ? path : "./";
+    std::string copy = path ? path : "./";
     SDL_free(path);
     return copy;
 }
