@@ -128,6 +128,7 @@ void Engraver::check_tuplet_on_beat_end(int staff, int beatTuplet, int column, c
         std::vector<TupletEntry> members;
         double sum = 0;
         int notes = 0;
+        bool allFit = true;
         if (listed.size() >= 2) {
             for (const TupletEntry& entry : listed) {
                 const Bunch* member = bunchAt(entry.column, staff);
@@ -136,17 +137,24 @@ void Engraver::check_tuplet_on_beat_end(int staff, int beatTuplet, int column, c
                     members.push_back(entry);
                     continue;
                 }
-                if (!fitsTriplet(entry.length)) break;
+                if (!fitsTriplet(entry.length)) {
+                    allFit = false;
+                    break;
+                }
                 sum += entry.length;
                 ++notes;
                 members.push_back(entry);
             }
         }
-        if (listed.size() >= 2 && notes >= 2 && sum <= 1.1 * quarter + tolerance) {
-            const Bunch* opening = bunchAt(members.front().column, staff);
-            // The beat of the triplet is the one in which its first bunch stands.
-            const double inBeat = std::fmod(opening->timeline, quarter);
-            const double beatStart = opening->timeline_start - inBeat;
+        // A beat that also holds notes of another rhythm stays as it is written.
+        const Bunch* opening = members.empty() ? nullptr : bunchAt(members.front().column, staff);
+        // The beat of the triplet is the one in which its first bunch stands, and the triplet fills it from
+        // its start: what sounds on from before stays as it is written.
+        const double inBeat = opening ? std::fmod(opening->timeline, quarter) : 0;
+        const bool fromBeatStart = inBeat < quarter / 6;
+        const double beatStart = opening ? opening->timeline_start - inBeat : 0;
+        if (allFit && fromBeatStart && listed.size() >= 2 && notes >= 2 && sum <= 1.1 * quarter + tolerance &&
+            fillsItsThirds(staff, members, beatStart)) {
             for (auto entry = stave.stave_tuplet_redundant.rbegin();
                  entry != stave.stave_tuplet_redundant.rend(); ++entry) {
                 deleteLeftover(staff, *entry, column);
@@ -215,11 +223,11 @@ bool Engraver::deleteLeftover(int staff, const TupletEntry& entry, int /*buildin
     return true;
 }
 
-void Engraver::rewriteTriplet(int staff, const std::vector<TupletEntry>& members, double beatStart) {
-    const double third = quarter / 3;
-    Stave& stave = stv_[staff];
+std::vector<Engraver::Third> Engraver::placeTriplet(int staff, const std::vector<TupletEntry>& members,
+                                                    double beatStart) {
+    constexpr double third = quarter / 3;
     // Each member starts on the third nearest to it, and lasts up to the next member's.
-    std::vector<std::pair<Bunch*, int>> placed;
+    std::vector<Third> placed;
     int lastThird = -1;
     for (const TupletEntry& entry : members) {
         Bunch* member = bunchAt(entry.column, staff);
@@ -227,12 +235,28 @@ void Engraver::rewriteTriplet(int staff, const std::vector<TupletEntry>& members
         const double nearest = std::round((member->timeline_start - beatStart) / third - 1e-9);
         const int k = std::max(lastThird + 1, static_cast<int>(std::clamp(nearest, 0.0, 2.0)));
         if (k > 2) break;
-        placed.push_back({member, k});
+        placed.push_back({member, entry.length, k, 3});
+        if (placed.size() > 1) placed[placed.size() - 2].until = k;
         lastThird = k;
     }
-    for (std::size_t index = 0; index < placed.size(); ++index) {
-        auto [member, k] = placed[index];
-        const int until = index + 1 < placed.size() ? placed[index + 1].second : 3;
+    return placed;
+}
+
+bool Engraver::fillsItsThirds(int staff, const std::vector<TupletEntry>& members, double beatStart) {
+    constexpr double third = quarter / 3;
+    const std::vector<Third> placed = placeTriplet(staff, members, beatStart);
+    if (placed.size() != members.size()) return false;
+    return std::ranges::all_of(placed, [](const Third& member) {
+        return member.bunch->is_rest_not_note ||
+               std::abs(member.length - (member.until - member.k) * third) <= 0.1 * quarter;
+    });
+}
+
+void Engraver::rewriteTriplet(int staff, const std::vector<TupletEntry>& members, double beatStart) {
+    constexpr double third = quarter / 3;
+    Stave& stave = stv_[staff];
+    const std::vector<Third> placed = placeTriplet(staff, members, beatStart);
+    for (const auto& [member, length, k, until] : placed) {
         member->in_triplet = true;
         member->duration = (until - k) * quarter / 2;  // an eighth for each third
         member->isDot = false;

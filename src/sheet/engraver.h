@@ -125,6 +125,15 @@ private:
     void push_to_beam_group(int staff, const Bunch& bunch, int column);
     void set_beam_group(int staff, const std::vector<BeamEntry>& group);
     bool deleteLeftover(int staff, const TupletEntry& entry, int building);
+    /// A member of a triplet, and the thirds of its beat from k up to `until`.
+    struct Third {
+        Bunch* bunch;
+        double length;
+        int k;
+        int until;
+    };
+    std::vector<Third> placeTriplet(int staff, const std::vector<TupletEntry>& members, double beatStart);
+    bool fillsItsThirds(int staff, const std::vector<TupletEntry>& members, double beatStart);
     void rewriteTriplet(int staff, const std::vector<TupletEntry>& members, double beatStart);
 
     Bunch* bunchAt(int column, int staff);
