@@ -50,7 +50,7 @@ struct DrawItem {
     double measure_number_x = 0;
     double measure_number_y = 0;
 
-    std::array<runtime::Point, 13> x_y_of_lerps{};
+    std::vector<runtime::Point> x_y_of_lerps;  ///< 13 points
     bool arc_is_complete = false;
     bool bunch_is_start_of_bar = false;
 

@@ -89,7 +89,7 @@ void Engraver::open() {
         }
         section_ = 0;
         hasTile_.assign(stv_.size(), false);
-        execute_bunch(entries);
+        execute_bunch(std::move(entries));
     }
 }
 
@@ -124,15 +124,15 @@ void Engraver::engraveSection(int section) {
             stave.time_until_note_in_channel = 0;
         }
     }
-    if (!entries.empty()) execute_bunch(entries);
+    if (!entries.empty()) execute_bunch(std::move(entries));
 }
 
-void Engraver::execute_bunch(const std::vector<std::pair<int, Bunch>>& bunches) {
+void Engraver::execute_bunch(std::vector<std::pair<int, Bunch>> bunches) {
     barline_suspect_check_timeline();
     execute_bunches_from_remains();
-    execute_bunches_from_new_info(bunches);
+    execute_bunches_from_new_info(std::move(bunches));
     increase_index_if_all_chans_done();
-    stave_timeline_smallest_ = std::ranges::min(stv_, {}, &Stave::timeline).timeline;
+    stave_timeline_smallest_ = std::ranges::min_element(stv_, {}, &Stave::timeline)->timeline;
 }
 
 void Engraver::close() {
@@ -191,16 +191,18 @@ void Engraver::determine_clefs_next_measure(bool atStart) {
                                                 : score_.onsets[section_].time;
     const double to = from + measure_full_;
     std::vector<std::vector<int>> notes(stv_.size());
-    for (const ClefNote& note : score_.clefNotes) {
-        if (note.time >= from - tolerance && note.time <= to + tolerance)
-            notes[note.staff].push_back(note.midi);
+    const auto& clefNotes = score_.clefNotes;
+    auto note = std::ranges::lower_bound(clefNotes, from - tolerance, {}, &ClefNote::time);
+    for (; note != clefNotes.end() && note->time <= to + tolerance; ++note) {
+        if (note->staff < static_cast<int>(notes.size())) notes[note->staff].push_back(note->midi);
     }
     if (atStart) {
         // A staff that begins late looks further ahead for its first notes.
         constexpr std::size_t fewest = 3;
-        for (const ClefNote& note : score_.clefNotes) {
-            if (note.time > to + tolerance && notes[note.staff].size() < fewest)
-                notes[note.staff].push_back(note.midi);
+        for (; note != clefNotes.end(); ++note) {
+            const auto staff = static_cast<std::size_t>(note->staff);
+            if (staff < notes.size() && notes[staff].size() < fewest) notes[staff].push_back(note->midi);
+            if (std::ranges::all_of(notes, [](const auto& list) { return list.size() >= fewest; })) break;
         }
     }
     clef_determined_next_measure_.clear();
@@ -272,7 +274,7 @@ void Engraver::increase_index_if_all_chans_done() {
     const bool allAhead = std::ranges::all_of(
         stv_, [this](const Stave& stave) { return stave.timeline > stave_timeline_smallest_ + tolerance; });
     if (!allAhead) return;
-    stave_timeline_smallest_ = std::ranges::min(stv_, {}, &Stave::timeline).timeline;
+    stave_timeline_smallest_ = std::ranges::min_element(stv_, {}, &Stave::timeline)->timeline;
     ++index_;
 }
 

@@ -75,7 +75,7 @@ private:
     void open();
     void engraveSection(int section);
     void close();
-    void execute_bunch(const std::vector<std::pair<int, Bunch>>& bunches);
+    void execute_bunch(std::vector<std::pair<int, Bunch>> bunches);
     void barline_suspect_check_timeline();
     void determine_clefs_next_measure(bool atStart);
     void check_if_time_sig_changes();
@@ -98,6 +98,7 @@ private:
 
     // The bunch chain.
     void build(int column, Bunch bunch, bool remains);
+    void place(int column, Bunch bunch);
     bool add_small_rests_to_total_and_to_notes(Bunch& bunch);
     void combine_prev_remains_to_curr_bunch(Bunch& bunch);
     void last_note_fill_rests_to_end(Bunch& bunch, bool remains);

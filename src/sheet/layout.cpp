@@ -41,6 +41,8 @@ public:
     }
 
     DisplayList run() {
+        constexpr std::size_t itemsAColumn = 6;
+        out_.objects_to_draw.reserve(e_.music_object.size() * itemsAColumn);
         cursor_ = g_.stave_x;
         for (int column = 0; column < static_cast<int>(e_.music_object.size()); ++column) {
             std::visit([&](auto& object) { lay(object, column); }, e_.music_object[column]);
@@ -481,6 +483,7 @@ bool Layout::completeTie(const Bunch& bunch, const SingleNote& note, int staff, 
         x3 -= d;
     }
     const auto curve = [](DrawItem& item, double ax, double ay, double bx, double by, double cx, double cy) {
+        item.x_y_of_lerps.assign(13, {});
         item.x_y_of_lerps[0] = {ax, ay};
         for (int step = 0; step <= 10; ++step) {
             const double s = step / 10.0;

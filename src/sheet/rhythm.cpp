@@ -117,7 +117,7 @@ void Engraver::build(int column, Bunch bunch, bool remains) {
 
     if (bunch.notes.empty()) {
         bunch_music_is_rest(bunch);
-        columnAt(column).staves[staff] = {std::move(bunch)};
+        place(column, std::move(bunch));
         return;
     }
     fill_notes_on_account_of_rests(bunch);
@@ -134,7 +134,13 @@ void Engraver::build(int column, Bunch bunch, bool remains) {
     set_circles_type(bunch);
     set_shift_of_accidentals(bunch);
     finish_bunch_settings(bunch, column);
-    columnAt(column).staves[staff] = {std::move(bunch)};
+    place(column, std::move(bunch));
+}
+
+void Engraver::place(int column, Bunch bunch) {
+    auto& slot = columnAt(column).staves[bunch.channel];
+    slot.clear();
+    slot.push_back(std::move(bunch));
 }
 
 bool Engraver::add_small_rests_to_total_and_to_notes(Bunch& bunch) {
