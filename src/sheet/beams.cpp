@@ -235,7 +235,7 @@ std::vector<Engraver::Third> Engraver::placeTriplet(int staff, const std::vector
         const double nearest = std::round((member->timeline_start - beatStart) / third - 1e-9);
         const int k = std::max(lastThird + 1, static_cast<int>(std::clamp(nearest, 0.0, 2.0)));
         if (k > 2) break;
-        placed.push_back({member, entry.length, k, 3});
+        placed.push_back({member, entry.length, k, 3, entry.column});
         if (placed.size() > 1) placed[placed.size() - 2].until = k;
         lastThird = k;
     }
@@ -256,7 +256,7 @@ void Engraver::rewriteTriplet(int staff, const std::vector<TupletEntry>& members
     constexpr double third = quarter / 3;
     Stave& stave = stv_[staff];
     const std::vector<Third> placed = placeTriplet(staff, members, beatStart);
-    for (const auto& [member, length, k, until] : placed) {
+    for (const auto& [member, length, k, until, column] : placed) {
         member->in_triplet = true;
         member->duration = (until - k) * quarter / 2;  // an eighth for each third
         member->isDot = false;
@@ -269,9 +269,6 @@ void Engraver::rewriteTriplet(int staff, const std::vector<TupletEntry>& members
         member->head = headFor(member->duration);
         if (!member->flag.empty())
             member->flag = get_flag_direction(member->duration, member->count_spaces_to_si >= 0);
-        const int column = static_cast<int>(std::ranges::find_if(members, [&](const TupletEntry& e) {
-                                                return bunchAt(e.column, staff) == member;
-                                            })->column);
         for (BeamEntry& beam : stave.stave_beam_group) {
             if (beam.column != column) continue;
             beam.value = member->duration;

@@ -63,8 +63,13 @@ Engraver::Engraver(const Score& score, std::function<void(const std::string&)> c
 Engraving Engraver::run() {
     if (stv_.empty()) return out_;
     open();
-    for (section_ = 0; section_ < static_cast<int>(score_.onsets.size()); ++section_)
+    for (section_ = 0; section_ < static_cast<int>(score_.onsets.size()); ++section_) {
+        if (measure_number_ > mostMeasures) {
+            complain_("The song is too long to be written whole.");
+            break;
+        }
         engraveSection(section_);
+    }
     section_ = std::max(0, section_ - 1);
     close();
     return std::move(out_);
@@ -139,8 +144,10 @@ void Engraver::close() {
     barline_suspect_check_timeline();
     execute_bunches_from_remains();
     set_tuplet_and_beams_after_last_bar();
+    // A song always shows one whole measure at least.
     const bool open =
-        std::ranges::any_of(stv_, [](const Stave& stave) { return stave.timeline > tolerance; });
+        std::ranges::any_of(stv_, [](const Stave& stave) { return stave.timeline > tolerance; }) ||
+        out_.barlines_info.size() == 1;
     if (open) {
         finish_last_measure();
         for (int staff = 0; staff < score_.staves(); ++staff)
@@ -148,6 +155,13 @@ void Engraver::close() {
     }
     out_.timeLine_game_END = stv_[0].timeline_cumu;
     std::get<music_line>(out_.music_object[index_of_last_line_]).line_type = LineType::line_type_final;
+    // Signatures that fall on the final bar line open nothing.
+    const auto after = out_.music_object.begin() + index_of_last_line_ + 1;
+    const bool onlyEmpty = std::all_of(after, out_.music_object.end(), [](const MusicObject& object) {
+        const auto* column = std::get_if<BunchColumn>(&object);
+        return !column || std::ranges::all_of(column->staves, [](const auto& slot) { return slot.empty(); });
+    });
+    if (onlyEmpty) out_.music_object.erase(after, out_.music_object.end());
 }
 
 void Engraver::barline_suspect_check_timeline() {
@@ -239,7 +253,7 @@ void Engraver::check_if_key_sig_changes() {
 
 void Engraver::execute_bunches_from_remains() {
     bool added = true;
-    while (added) {
+    while (added && measure_number_ <= mostMeasures) {
         added = false;
         for (int staff = 0; staff < score_.staves(); ++staff) {
             Stave& stave = stv_[staff];

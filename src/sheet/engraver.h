@@ -132,6 +132,7 @@ private:
         double length;
         int k;
         int until;
+        int column;
     };
     std::vector<Third> placeTriplet(int staff, const std::vector<TupletEntry>& members, double beatStart);
     bool fillsItsThirds(int staff, const std::vector<TupletEntry>& members, double beatStart);
@@ -172,6 +173,9 @@ private:
     int space_lowest_ = 1000;
 };
 
+/// Far more than the longest piano work has. A song that would need more, most of it silence, is written
+/// up to there.
+constexpr int mostMeasures = 10'000;
 /// appTicks to a quarter note.
 constexpr double quarter = 1024;
 /// Nothing shorter is written.
