@@ -65,6 +65,7 @@ TEST_F(RightToLeft, ArabicRunsChangePlacesAndOthersKeepTheirOrder) {
         EXPECT_EQ(drawingOrder(spelled(typed, "\u0627", "\u0628")), spelled(drawn, "\uFE8D", "\uFE8F"))
             << typed;
     }
+    EXPECT_EQ(adjust_arabic_text(U"Practise it now? (Op. 28)."), U"Practise it now? (Op. 28).");
 }
 
 TEST_F(RightToLeft, LinesAreTakenFromTheRightRowByRow) {

@@ -71,8 +71,9 @@ bool anchorsRun(std::u32string_view text, size_t at) {
            (text[at] == U'%' && at > 0 && isDigit(text[at - 1]));
 }
 
-/// Marks at either end of a left-to-right run read with the Arabic around them: the full stop of
-/// "3.5." and the comma of "(Op. 28)،" stand at their left. Blanks stay with the run, which moves them.
+/// In a text with Arabic, marks at either end of a left-to-right run read with the Arabic around them:
+/// the full stop of "3.5." and the comma of "(Op. 28)،" stand at their left. Blanks stay with the run,
+/// which moves them. A text without Arabic, such as one that fell back to English, keeps its order.
 void turnEdgeMarks(std::u32string_view text, std::vector<bool>& rightToLeft) {
     for (size_t start = 0; start < text.size();) {
         size_t end = start;
@@ -104,7 +105,7 @@ std::vector<bool> directionsOf(std::u32string_view text) {
             rightToLeft[from] = rightToLeft[at] = false;
         }
     }
-    turnEdgeMarks(text, rightToLeft);
+    if (std::ranges::any_of(text, is_arabic_character)) turnEdgeMarks(text, rightToLeft);
     return rightToLeft;
 }
 
