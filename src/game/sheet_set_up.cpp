@@ -70,6 +70,12 @@ void createSheet(Scene& scene) {
     host.keys = &scene.keys();
     host.lighting = lightingOf();
     host.colours = staffColours();
+    // A key lights in the colour of its note on the sheet.
+    const std::vector<int> channels = stavesOf();
+    for (Tile& tile : scene.strip.tiles()) {
+        const bool topStaff = !channels.empty() && tile.channel_of_tile == channels.front();
+        tile.blend_of_tile = host.colours[topStaff ? 0 : 1];
+    }
     scene.sheet = runtime::create<sheet::oSheet>(runtime::layer::effectCoverAll,
                                                  sheet::Page(std::move(engraving), std::move(list), geometry),
                                                  std::move(host));
