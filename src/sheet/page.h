@@ -33,6 +33,7 @@ public:
     int measure_to_print_first = 1;
     int measure_to_print_last = 1;
     double shift_x_all = 0;
+    double shift_y_all = 0;  ///< a developer's pan of the page
     double ratio_stretch_sheet = 1;
     double width_of_drawn_surface = screenWidth;
     double height_shown_sheet_surface = 0;

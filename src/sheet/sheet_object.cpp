@@ -91,6 +91,21 @@ oSheet::oSheet(Page page, Host host)
 
 void oSheet::step() {
     page_.set_measures_range_to_print(host_.position(), host_.bandBottom());
+    if (runtime::isDesktop()) pan();
+}
+
+/// On the desktop the arrow keys move the page while they are held.
+void oSheet::pan() {
+    constexpr double across = 40;
+    constexpr double down = 10;
+    const runtime::Input& input = runtime::input();
+    using runtime::Key;
+    const double x = (input.keyHeld(Key::Left) ? across : 0) - (input.keyHeld(Key::Right) ? across : 0);
+    const double y = (input.keyHeld(Key::Down) ? down : 0) - (input.keyHeld(Key::Up) ? down : 0);
+    if (x == 0 && y == 0) return;
+    page_.shift_x_all += x;
+    page_.shift_y_all += y;
+    page_.replace_content_sheet_surface = true;
 }
 
 void oSheet::set_sheet_sur_w_h() {
@@ -168,7 +183,7 @@ void oSheet::paintStatic(const Frame& frame) {
     const runtime::Size size{page_.width_of_drawn_surface, page_.height_shown_sheet_surface};
     const auto& items = page_.list().objects_to_draw;
     sheet_surface_.paint(size, {paper}, [&](Canvas& canvas) {
-        const Pen pen{canvas, 1, {0, -frame.top}};
+        const Pen pen{canvas, 1, {0, page_.shift_y_all - frame.top}};
         for (int staff = 0; staff < page_.engraving().staves; ++staff) {
             const double Y = g.staffY(staff);
             pen.rectangle(g.stave_x, Y - 2 * D, frame.len, 4 * D, {colour::white});
@@ -245,7 +260,8 @@ void oSheet::drawStaves(Canvas& canvas, const Frame& frame) const {
     const Geometry& g = page_.geometry();
     const double D = g.staff_line_distance();
     const double alpha = surface_alpha_;
-    const Pen pen{canvas, page_.ratio_stretch_sheet, {0, -frame.top * page_.ratio_stretch_sheet}};
+    const Pen pen{
+        canvas, page_.ratio_stretch_sheet, {0, (page_.shift_y_all - frame.top) * page_.ratio_stretch_sheet}};
     const int staves = page_.engraving().staves;
     if (staves == 2) {
         canvas.pen = {.font = music_notation_font,
@@ -298,7 +314,8 @@ void oSheet::drawLit(Canvas& canvas, const Frame& frame) {
     const Geometry& g = page_.geometry();
     const double alpha = surface_alpha_;
     const double position = page_.timeLine_game;
-    const Pen pen{canvas, page_.ratio_stretch_sheet, {0, -frame.top * page_.ratio_stretch_sheet}};
+    const Pen pen{
+        canvas, page_.ratio_stretch_sheet, {0, (page_.shift_y_all - frame.top) * page_.ratio_stretch_sheet}};
     auto& items = page_.list().objects_to_draw;
     std::vector<const DrawItem*> heads;
     const double before = 0.4;  // how strongly a note waits in its colour before its key is pressed
@@ -351,7 +368,8 @@ void oSheet::drawNames(Canvas& canvas, const Frame& frame, const std::vector<con
     const Geometry& g = page_.geometry();
     const double D = g.staff_line_distance();
     const double alpha = surface_alpha_;
-    const Pen pen{canvas, page_.ratio_stretch_sheet, {0, -frame.top * page_.ratio_stretch_sheet}};
+    const Pen pen{
+        canvas, page_.ratio_stretch_sheet, {0, (page_.shift_y_all - frame.top) * page_.ratio_stretch_sheet}};
     const double bandBottom = frame.top + page_.height_shown_sheet_surface;
     const double lastLine = g.staffY(page_.engraving().staves - 1) + 2 * D;
     constexpr double radius = 32;

@@ -69,6 +69,7 @@ private:
     double keyAlpha(DrawItem& item);
     bool keyShows(const DrawItem& item) const;
     void advanceFade();
+    void pan();
 
     Page page_;
     Host host_;
