@@ -219,6 +219,12 @@ void Engraver::bunch_music_is_rest(Bunch& bunch) {
     stave.length_of_total_remains = r - bunch.duration;
     bunch.is_only_rest_so_center = std::abs(bunch.duration - measure_full_) < tolerance;
     setCharacterForRest(bunch);
+    if (bunch.is_only_rest_so_center && measure_full_ < 2 * 4096) {
+        // A measure of silence takes the whole rest, whatever its time signature.
+        bunch.rest = uni(glyph::mc_rest_1o1);
+        bunch.isDot = false;
+        bunch.shift_vertical = 2;
+    }
     bunch.max_shift_channel = 0;
     const double advance = std::min(r, bunch.duration);
     bunch.timeline = stave.timeline;

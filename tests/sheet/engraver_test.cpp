@@ -165,6 +165,14 @@ TEST(Engraver, StartsWithRestsBeforeALateFirstNote) {
     ASSERT_GE(bunches.size(), 2U);
     EXPECT_TRUE(bunches[0]->is_rest_not_note);
     EXPECT_EQ(bunches[0]->duration, 1024);
+
+    // A measure of silence takes the whole rest in any time.
+    sheet::Score waltz = scoreOf({{3072, 67, 3072}});
+    waltz.leadingSilence = 3072;
+    waltz.numerator = 3;
+    const auto opening = bunchesOf(engrave(waltz));
+    EXPECT_EQ(opening[0]->rest, sheet::uni(sheet::glyph::mc_rest_1o1));
+    EXPECT_FALSE(opening[0]->isDot);
 }
 
 TEST(Engraver, AppliesEverySignatureChangeAtItsBarLine) {
