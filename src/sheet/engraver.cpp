@@ -279,7 +279,7 @@ void Engraver::execute_bunches_from_new_info(std::vector<std::pair<int, Bunch>> 
         increase_index_if_all_chans_done();
         // A bunch never takes the place of another.
         int column = index_;
-        while (columnAt(column).at(staff)) ++column;
+        while (!isFreeFor(column, staff)) ++column;
         build(column, std::move(bunch), false);
     }
 }
@@ -325,13 +325,18 @@ void Engraver::set_tuplet_and_beams_after_last_bar() {
 BunchColumn& Engraver::columnAt(int index) {
     while (static_cast<int>(out_.music_object.size()) <= index) out_.music_object.emplace_back(BunchColumn{});
     if (!std::holds_alternative<BunchColumn>(out_.music_object[index])) {
-        static BunchColumn none;
-        none = {};
-        return none;
+        noBunches_ = {};
+        return noBunches_;
     }
     auto& column = std::get<BunchColumn>(out_.music_object[index]);
     column.staves.resize(stv_.size());
     return column;
+}
+
+bool Engraver::isFreeFor(int column, int staff) {
+    columnAt(column);
+    const auto* bunches = std::get_if<BunchColumn>(&out_.music_object[column]);
+    return bunches && !bunches->at(staff);
 }
 
 Bunch* Engraver::bunchAt(int column, int staff) {

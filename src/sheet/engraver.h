@@ -95,6 +95,7 @@ private:
     void clearAccidentals();
     int appendObject(MusicObject object);
     BunchColumn& columnAt(int index);
+    bool isFreeFor(int column, int staff);
 
     // The bunch chain.
     void build(int column, Bunch bunch, bool remains);
@@ -148,6 +149,7 @@ private:
     int section_ = 0;  ///< the section being engraved
     std::vector<bool> hasTile_;
     double stave_timeline_smallest_ = 0;
+    BunchColumn noBunches_;  ///< what a column of a bar line or a signature holds
 
     // The measure in force.
     int measure_number_ = 1;

@@ -100,8 +100,8 @@ double Engraver::timeLeft(int staff) const {
 void Engraver::build(int column, Bunch bunch, bool remains) {
     const int staff = bunch.channel;
     Stave& stave = stv_[staff];
-    // A bunch never takes the place of another.
-    while (columnAt(column).at(staff)) ++column;
+    // A bunch never takes the place of another, nor of a bar line or a signature.
+    while (!isFreeFor(column, staff)) ++column;
 
     bunch.beat = 1 + static_cast<int>(std::floor(stave.timeline / beat_length_to_beam_ + tolerance));
     bunch.beat_tuplet = 1 + static_cast<int>(std::floor(stave.timeline / quarter + tolerance));
