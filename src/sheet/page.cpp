@@ -70,9 +70,9 @@ void Page::set_measures_range_to_print(double position, double bandBottom) {
     timeLine_game = std::max(0.0, position);
     const Measure& current = measure(curr_measure);
     const double length = current.bar_end - current.bar_start;
-    const bool jumped = timeLine_game < current.bar_start || timeLine_game > current.bar_end + length;
-    if (jumped) {
+    if (timeLine_game < current.bar_start || timeLine_game > current.bar_end + length) {
         // A scrub, a skip or a restart.
+        jumped = true;
         seek(timeLine_game);
         set_first_last_measures_to_print(bandBottom);
         return;

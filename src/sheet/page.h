@@ -39,6 +39,8 @@ public:
     double height_shown_sheet_surface = 0;
     /// The static page must be drawn again.
     bool replace_content_sheet_surface = true;
+    /// The play position jumped since this was last cleared.
+    bool jumped = false;
 
     /// The room before the first measure's music: the clef, and the key when the measure has none.
     double roomBeforeMusic(int first, double signWidth) const;

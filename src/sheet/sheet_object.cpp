@@ -91,6 +91,8 @@ oSheet::oSheet(Page page, Host host)
 
 void oSheet::step() {
     page_.set_measures_range_to_print(host_.position(), host_.bandBottom());
+    // A note played before a jump back waits for its key again.
+    if (std::exchange(page_.jumped, false)) done_.assign(done_.size(), false);
     if (runtime::isDesktop()) pan();
 }
 
