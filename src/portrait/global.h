@@ -8,6 +8,11 @@ struct Globals {
     int skinTiles = 0;
     /// The bombs look in place of the tiles look.
     bool isToCircle = false;
+
+    // Turning the device before the first hit starts the song again: once it has been held upright, and
+    // not sooner than a while after the last time.
+    double time_rotated = -1000;  ///< seconds
+    bool ready_to_rotate = false;
 };
 
 inline Globals global;

@@ -8,6 +8,7 @@
 #include "app/helpers.h"
 #include "app/outlined.h"
 #include "portrait/backgrounds.h"
+#include "portrait/bombs.h"
 #include "portrait/game_over.h"
 #include "portrait/global.h"
 #include "portrait/particles.h"
@@ -52,6 +53,7 @@ void drawArrow(Canvas& canvas, const ob& tile) {
 
 void oGame_Portrait::drawBegin(Canvas& canvas) {
     drawBackground(canvas);
+    if (global.isToCircle) drawWires(canvas, inst, currently_active, shortWire, sonParticles.get());
 }
 
 void oGame_Portrait::drawBackground(Canvas& canvas) {
@@ -74,7 +76,12 @@ void oGame_Portrait::drawBackground(Canvas& canvas) {
 void oGame_Portrait::draw(Canvas& canvas) {
     for (int i = minIndexToUpdate; i < maxIndexToUpdate; ++i) {
         ob& tile = inst[i];
-        if (tile.active && !tile.hidden) drawTile(canvas, tile);
+        if (!tile.active || tile.hidden) continue;
+        if (global.isToCircle) {
+            drawBomb(canvas, tile, song::global.addY);
+        } else {
+            drawTile(canvas, tile);
+        }
     }
 }
 
@@ -141,7 +148,7 @@ void oGame_Portrait::praise(const ob& tile) {
 
 void oGame_Portrait::drawEnd(Canvas& canvas) {
     if (runtime::find<oYouWin>() || runtime::find<oSad>()) return;
-    const int lanes = app::global.rows;
+    const int lanes = global.isToCircle ? 1 : app::global.rows;
     for (int i = 1; i < lanes; ++i) {
         const double x = app::global.ww / lanes * i - 1;
         canvas.line({x, 0}, {x, app::global.hh}, 1, {colour::white});

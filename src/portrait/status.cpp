@@ -159,7 +159,7 @@ void oWrongNote::drawGui(Canvas& canvas) {
     const bool shown = phase == 1 || phase == 3;
     if (!shown) return;
     const runtime::Colour tint = force_center_ ? colour::red : colour::white;
-    canvas.sprite(wrongPicture, where(), {.scale = scale / 2, .tint = tint});
+    canvas.sprite(wrongPicture, where(), {.scale = scale * 0.75, .tint = tint});
 }
 
 }  // namespace portrait

@@ -5,7 +5,9 @@
 #include "ads/ads.h"
 #include "app/global.h"
 #include "app/storage/progress.h"
+#include "portrait/bombs.h"
 #include "portrait/game_over.h"
+#include "portrait/global.h"
 #include "portrait/layers.h"
 #include "portrait/status.h"
 #include "portrait/win_screen.h"
@@ -109,7 +111,7 @@ void oGame_Portrait::startHold(ob& tile, int finger, Point at) {
 }
 
 bool oGame_Portrait::missOnEmptyLane(Point at) {
-    if (inPauseCorner(at) || isGamePaused || !inMissArea(at)) return false;
+    if (inPauseCorner(at) || isGamePaused || !inMissArea(at) || global.isToCircle) return false;
     for (int i = minIndexToUpdate; i < maxIndexToUpdate; ++i) {
         if (inst[i].active && inst[i].box().contains(at)) return false;
     }
@@ -140,6 +142,7 @@ void oGame_Portrait::hitTile(ob& tile) {
     isMissedPause = isGamePaused = false;
     tile.toCheckPointArray = tile.isTriggered = true;
     destroyAllMarkers();
+    if (global.isToCircle) goOff(tile);
 
     if (tile.myID > 0) {
         ob& below = inst[tile.myID - 1];
@@ -150,6 +153,14 @@ void oGame_Portrait::hitTile(ob& tile) {
 
     if (tile.myID == numberOfBlocks - 1) return win();
     currently_active = std::max(currently_active, tile.myID + 1);
+}
+
+void oGame_Portrait::goOff(ob& tile) {
+    constexpr double prizeAlpha = 2;
+    shortWire = false;
+    tile.prizeAt = tile.box().centre();
+    tile.prizeAlpha = prizeAlpha;
+    if (auto* smoke = sonParticles.get()) explode(tile, *smoke);
 }
 
 void oGame_Portrait::win() {
@@ -168,6 +179,8 @@ void oGame_Portrait::blockMissed(MissKind kind, MissPlace place) {
     isGamePaused = true;
     isGameStarted = false;
     isMissedPause = true;
+    shortWire = true;
+    if (kind == missPassedBottom) activeTile().missed = true;
     oStatusBar* hearts = statusBar.get();
     if (!hearts) return;
     if (hearts->isFull(3) || hearts->isFull(2)) {
@@ -243,6 +256,7 @@ void oGame_Portrait::endBringUp() {
         inst[i].y = inst[i].yOriginal + song::global.totalAddY;
     activate_ob_WhenPaused();
     isMissedPause = false;
+    for (ob& tile : inst) tile.missed = false;
     for (int i = 0; i < currently_active; ++i) inst[i].realActive = inst[i].active = false;
     minIndexToUpdate = std::max(minIndexToUpdate, currently_active);
 }

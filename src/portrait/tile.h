@@ -50,10 +50,22 @@ struct ob {
     double length_touched = 0;
     bool drew_compliment = false;
 
+    // The bombs look.
+    double bombSize = 0;  ///< 0 in the tiles look
+    double angle = 0;     ///< turned toward the tile before it
+    bool missed = false;
+    runtime::Point prizeAt;
+    double prizeAngle = 0;
+    double prizeAlpha = 0;
+
     bool hasRecordsLeft() const { return pointer < triggerArray.size(); }
     bool isLong() const { return height >= longTile; }
-    /// The touch area, which is also what is drawn.
-    runtime::Rect box() const { return {x, y - height, width, height}; }
+    /// The touch area, which is also what is drawn: the tile, or the bomb that stands on its bottom edge.
+    runtime::Rect box() const {
+        if (bombSize > 0)
+            return runtime::Rect::around({x + width / 2, y - bombSize / 2}, {bombSize, bombSize});
+        return {x, y - height, width, height};
+    }
 };
 
 using Tiles = std::vector<ob>;

@@ -9,9 +9,13 @@
 #include "app/rooms.h"
 #include "app/storage/settings.h"
 #include "app/text/translation.h"
+#include "keyboard/global.h"
+#include "portrait/bombs.h"
 #include "portrait/cutting_step.h"
 #include "portrait/game_over.h"
+#include "portrait/global.h"
 #include "portrait/layers.h"
+#include "portrait/particles.h"
 #include "portrait/status.h"
 #include "runtime/audio/effects.h"
 #include "runtime/audio/mixer.h"
@@ -147,8 +151,7 @@ void oGame_Portrait::buildTiles() {
         song.acceleration = 1 + song.finalAddAcceleration;
         add_to_acceleration = 0;
     }
-    shiftX_all_ob(inst, app::global.rows, app::global.ww,
-                  [](int lanes) { return runtime::chance().integer(0, lanes - 1); });
+    layOutTiles();
     activate_ob_WhenPaused();
     FullHeight = inst.front().yOriginal - inst.back().yOriginal;
     xTextPos = app::global.ww / 2;
@@ -161,6 +164,12 @@ void oGame_Portrait::createCompanions() {
     runtime::create<oPausePortrait>(layer::buttons, *this);
     // On the desktop the game plays itself once the player has hit the first tile.
     app::global.playAutomatic = runtime::isDesktop();
+}
+
+void oGame_Portrait::layOutTiles() {
+    shiftX_all_ob(inst, app::global.rows, app::global.ww,
+                  [](int lanes) { return runtime::chance().integer(0, lanes - 1); });
+    layOutBombs(inst, global.isToCircle);
 }
 
 void oGame_Portrait::cleanUp() {
@@ -188,6 +197,7 @@ void oGame_Portrait::step() {
         return;
     }
     if (noFocus) return;
+    if (!isGameStartedEver) restartWhenTurned();
     scroll();
     stepTiles();
 }
@@ -278,8 +288,40 @@ void oGame_Portrait::backToMenu() {
     app::globals_init_before_game();
 }
 
+void oGame_Portrait::restartWhenTurned() {
+    constexpr double restartGap = 1.5;
+    const bool upright = display().isHeldUpright();
+    const bool restPose = app::global.portrait ? upright : !upright;
+    global.ready_to_rotate = global.ready_to_rotate || restPose;
+    const bool readyInTime = runtime::secondsNow() - global.time_rotated > restartGap;
+    const bool turned = runtime::isDesktop() ? runtime::input().keyPressed(runtime::Key::P) : !restPose;
+    if (!global.ready_to_rotate || !readyInTime || !turned) return;
+    global.time_rotated = runtime::secondsNow();
+    global.ready_to_rotate = false;
+    app::global.portrait = !app::global.portrait;
+    runtime::screens().restartScreen();
+}
+
 void oGame_Portrait::beginStep() {
+    readParticleKeys();
     if (runtime::isDesktop()) readDeveloperKeys();
+}
+
+void oGame_Portrait::readParticleKeys() {
+    constexpr int rangeScale = 12;
+    const runtime::Input& input = runtime::input();
+    runtime::ParticleSystem* particles = sonParticles.get();
+    if (!particles) return;
+    const runtime::Point at = input.pointer().gui;
+    if (input.keyHeld(runtime::Key::B)) {
+        const int range = keyboard::global.CameraHighestNote - keyboard::global.CameraLowestNote;
+        runtime::ParticleType smoke = pt();
+        const double scale = range > 0 ? static_cast<double>(rangeScale) / range : 1;
+        smoke.size.least *= scale;
+        smoke.size.most *= scale;
+        particles->emit(smoke, at);
+    }
+    if (input.keyPressed(runtime::Key::C)) particles->emit(ptStar(), at, 1, runtime::colour::yellow);
 }
 
 void oGame_Portrait::readDeveloperKeys() {

@@ -55,6 +55,10 @@ public:
     void activate_ob_WhenPaused();
     /// Goes on after the game-over panel, through the bring-up, with every heart full.
     void continueAfterGameOver();
+    /// Lays the tiles into their lanes afresh, in the look that is chosen.
+    void layOutTiles();
+    /// The background fades in from its start again.
+    void restartCrossFade() { bck_counter = crossFadeStart; }
     void pauseByPlayer();
     void resumeByPlayer();
     /// Leaves for the menu, as every way out of the game does.
@@ -82,6 +86,7 @@ public:
 
     double songSpeed_first = 0;      ///< at the first note
     double add_to_acceleration = 0;  ///< gained at each hit
+    bool shortWire = true;           ///< the bombs look: the bomb to tap shows a burning fuse
     double yStart = 0;               ///< the start line: where the first tile's bottom edge stands
     double time_create = 0;
 
@@ -112,6 +117,8 @@ private:
     void triggerMessage(ob& tile);
     void retire(ob& tile);
     void readDeveloperKeys();
+    void readParticleKeys();
+    void restartWhenTurned();
 
     // Taps, in taps.cpp.
     void takeInput();
@@ -130,6 +137,7 @@ private:
     void bringUpStep();
     void endBringUp();
     void win();
+    void goOff(ob& tile);
 
     // Painting, in painting.cpp.
     void drawBackground(runtime::Canvas& canvas);
@@ -141,7 +149,8 @@ private:
 
     std::array<bool, 3> touch{};
     double timer_drag = 0;
-    int bck_counter = 600;
+    static constexpr int crossFadeStart = 600;
+    int bck_counter = crossFadeStart;
     int bckPointer1 = 0;
     int bckPointer2 = 1;
     std::string my_compliment;

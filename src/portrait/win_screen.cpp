@@ -6,6 +6,7 @@
 
 #include "ads/ads.h"
 #include "app/global.h"
+#include "app/outlined.h"
 #include "runtime/audio/effects.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/engine.h"
@@ -93,11 +94,14 @@ void oYouWin::leave() {
 }
 
 void oYouWin::drawGui(Canvas& canvas) {
+    constexpr double outline = 5;
     const double glow = std::max(scaleX, 0.0) * cupPicture.width() * 0.9;
-    if (glow > 1) canvas.circle(at_, glow, Paint::radial(colour::white, gold, 0.55));
-    canvas.sprite(cupPicture, at_ + Point{0, 6},
-                  {.scale = {scaleX, scaleY}, .angle = angle, .tint = colour::black, .alpha = 0.3});
-    canvas.sprite(cupPicture, at_, {.scale = {scaleX, scaleY}, .angle = angle, .tint = gold});
+    if (glow > 1) {
+        canvas.circle(at_, glow, Paint::radial(gold, colour::white, 0.3));
+        canvas.circle(at_, glow * 0.7, Paint::radial(colour::white, runtime::rgb(255, 240, 190), 0.7));
+    }
+    app::draw_sprite_outlined(canvas, cupPicture, at_, outline,
+                              {.scale = {scaleX, scaleY}, .angle = angle, .tint = gold});
     for (const oFlasher& piece : confetti_) {
         // A fluttering piece shows its narrow side as it turns.
         const double across =

@@ -8,6 +8,7 @@
 #include "app/global.h"
 #include "app/rooms.h"
 #include "portrait/game_over.h"
+#include "portrait/global.h"
 #include "song/global.h"
 #include "support/midi_builder.h"
 #include "support/tiles_game.h"
@@ -242,6 +243,47 @@ TEST_F(Tiles, OnTheDesktopTheGamePlaysItselfAfterTheFirstHit) {
     TilesGame game(data, eighths(), Kind::desktop);
     game.tapNextTile();
     EXPECT_TRUE(game.runUntil([&] { return game.has("oYouWin"); }, 3000));
+}
+
+TEST_F(Tiles, TurningThePhoneOnItsSideBeforeTheFirstHitStartsAgain) {
+    TilesGame game(data, eighths());
+    const double firstStart = game.controller().time_create;
+    game.display.heldUpright = true;
+    game.run(100);
+    game.display.heldUpright = false;
+    game.run(2);
+    const double secondStart = game.controller().time_create;
+    EXPECT_GT(secondStart, firstStart);
+    EXPECT_EQ(game.look().size, (runtime::Size{1080, 1920}));
+
+    game.display.heldUpright = true;  // too soon after the last time
+    game.run();
+    game.display.heldUpright = false;
+    game.run(2);
+    EXPECT_EQ(game.controller().time_create, secondStart);
+
+    game.display.heldUpright = true;
+    game.run(100);
+    game.tapNextTile();
+    game.display.heldUpright = false;
+    game.run(2);
+    EXPECT_EQ(game.controller().time_create, secondStart);
+}
+
+TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
+    TilesGame game(data, eighths());
+    portrait::global.isToCircle = true;
+    game.controller().layOutTiles();
+    const portrait::ob& first = game.controller().inst[0];
+    EXPECT_EQ(first.box().centre().x, first.x + first.width / 2);
+    EXPECT_LT(first.box().width, first.width);
+
+    game.tapNextTile();
+    game.run(3);
+    game.tapBeside();
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_GT(game.controller().inst[0].prizeAlpha, 0);
+    ASSERT_TRUE(game.playToWin());
 }
 
 TEST_F(Tiles, ASongWithoutNotesToPlayShowsTheErrorAndTheMenu) {
