@@ -68,6 +68,20 @@ double cutSong() {
     return smallest;
 }
 
+/// Loudness is a note's place between the two, so they must make sense before any note sounds.
+void repairVolumes() {
+    constexpr int usualSoftest = 10;
+    constexpr int usualLoudest = 120;
+    song::Globals& song = song::global;
+    if (song.minVolume > song.maxVolume || song.maxVolume > 127 || song.minVolume < 0) {
+        song.minVolume = usualSoftest;
+        song.maxVolume = usualLoudest;
+    } else if (song.minVolume == song.maxVolume) {
+        ++song.maxVolume;
+        --song.minVolume;
+    }
+}
+
 /// Returns the speed at the first note.
 double settleSpeedAndScale() {
     song::Globals& song = song::global;
@@ -83,6 +97,7 @@ double settleSpeedAndScale() {
     const double factor = smallest < noSmallestSection ? tileScaleCorrection(smallest) : 1;
     song.blockLength /= factor;
     song.speedListen *= factor;
+    repairVolumes();
     return firstSpeed;
 }
 

@@ -59,6 +59,8 @@ public:
     void layOutTiles();
     /// The background fades in from its start again.
     void restartCrossFade() { bck_counter = crossFadeStart; }
+    /// A press on a tile other than the one to tap.
+    void pressedWrongTile(int tile) { blockMissed(MissKind::missWrongTile, {.tile = tile}); }
     void pauseByPlayer();
     void resumeByPlayer();
     /// Leaves for the menu, as every way out of the game does.

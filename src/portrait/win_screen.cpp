@@ -74,7 +74,8 @@ void oYouWin::throwConfetti() {
                              .rot = chance.real(2, 5),
                              .fallSpeed = 3 * chance.real(2, 5),
                              .scale = 2 * sizes[chance.integer(0, 2)],
-                             .flutters = chance.integer(0, 1) == 1});
+                             .flutters = chance.integer(0, 1) == 1,
+                             .behind = chance.integer(0, 1) == 1});
     }
     for (oFlasher& piece : confetti_) {
         piece.angle += piece.rot;
@@ -93,16 +94,9 @@ void oYouWin::leave() {
     oGame_Portrait::backToMenu();
 }
 
-void oYouWin::drawGui(Canvas& canvas) {
-    constexpr double outline = 5;
-    const double glow = std::max(scaleX, 0.0) * cupPicture.width() * 0.9;
-    if (glow > 1) {
-        canvas.circle(at_, glow, Paint::radial(gold, colour::white, 0.3));
-        canvas.circle(at_, glow * 0.7, Paint::radial(colour::white, runtime::rgb(255, 240, 190), 0.7));
-    }
-    app::draw_sprite_outlined(canvas, cupPicture, at_, outline,
-                              {.scale = {scaleX, scaleY}, .angle = angle, .tint = gold});
+void oYouWin::drawConfetti(Canvas& canvas, bool behind) const {
     for (const oFlasher& piece : confetti_) {
+        if (piece.behind != behind) continue;
         // A fluttering piece shows its narrow side as it turns.
         const double across =
             6 * piece.scale *
@@ -114,6 +108,19 @@ void oYouWin::drawGui(Canvas& canvas) {
             corners.push_back(piece.at + runtime::turned(corner, piece.angle));
         canvas.polygon(std::move(corners), {piece.colour});
     }
+}
+
+void oYouWin::drawGui(Canvas& canvas) {
+    constexpr double outline = 5;
+    drawConfetti(canvas, true);
+    const double glow = std::max(scaleX, 0.0) * cupPicture.width() * 0.9;
+    if (glow > 1) {
+        canvas.circle(at_, glow, Paint::radial(gold, colour::white, 0.3));
+        canvas.circle(at_, glow * 0.7, Paint::radial(colour::white, runtime::rgb(255, 240, 190), 0.7));
+    }
+    app::draw_sprite_outlined(canvas, cupPicture, at_, outline,
+                              {.scale = {scaleX, scaleY}, .angle = angle, .tint = gold});
+    drawConfetti(canvas, false);
 }
 
 }  // namespace portrait

@@ -28,11 +28,13 @@ private:
         double fallSpeed;  ///< units a frame
         double scale;
         bool flutters;
+        bool behind;  ///< falls behind the cup
     };
 
     void zoom();
     void throwConfetti();
     void leave();
+    void drawConfetti(runtime::Canvas& canvas, bool behind) const;
 
     oGame_Portrait& handler;
     runtime::Point at_{-50, 0};
