@@ -291,7 +291,9 @@ TEST_F(Tiles, ASongWithoutNotesToPlayShowsTheErrorAndTheMenu) {
     drums.melody({36, 38, 36, 38}, eighth, 10);
     TilesGame game(data, midiFile({drums}));
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
-    EXPECT_FALSE(game.dialogs.unanswered.empty());
+    EXPECT_TRUE(std::ranges::any_of(game.dialogs.unanswered, [](const auto& dialog) {
+        return dialog.text == "This song could not be loaded.";
+    }));
 }
 
 }  // namespace
