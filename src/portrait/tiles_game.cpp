@@ -85,7 +85,6 @@ void repairVolumes() {
 /// Returns the speed at the first note.
 double settleSpeedAndScale() {
     song::Globals& song = song::global;
-    song.useTempo = true;
     song.songSpeed = song.songSpeed_origin = ticksAFrame * song.quarterTicks / usualQuarterTicks;
     song::findFirstSpeed();
     const double firstSpeed = song.songSpeed;
@@ -109,7 +108,8 @@ oGame_Portrait* handler() {
 
 std::optional<runtime::Rect> nextTileBox() {
     const oGame_Portrait* game = handler();
-    if (!game || game->isGameFinished || game->bringUp != 0 || game->isMissedPause) return std::nullopt;
+    if (!game || game->inst.empty() || game->isGameFinished || game->bringUp != 0 || game->isMissedPause)
+        return std::nullopt;
     return game->activeTile().box();
 }
 
@@ -139,6 +139,7 @@ bool oGame_Portrait::setUp() {
     songSpeed_first = settleSpeedAndScale();
     buildTiles();
     if (inst.empty()) return false;
+    voices.pedal_On = song::global.opening.pedalDown;
     createCompanions();
 
     // The click is loaded now, so that the first tap does not wait for it.
