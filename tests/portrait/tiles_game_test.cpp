@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "app/global.h"
 #include "app/rooms.h"
@@ -29,6 +30,13 @@ bool isAudible(const std::vector<std::int16_t>& samples) {
 
 class Tiles : public testing::Test {
 protected:
+    static void loseEveryHeart(TilesGame& game) {
+        for (int miss = 0; miss < 3; ++miss) {
+            waitForTheTileToTap(game);
+            game.tapNextTile();
+            missByWaiting(game);
+        }
+    }
     /// Lets the active tile fall past the bottom of the screen, and waits for the miss to be answered.
     static void missByWaiting(TilesGame& game) {
         const int before = game.fullHearts();
@@ -158,11 +166,7 @@ TEST_F(Tiles, ATapOnAnEmptyLaneAboveTheStartLineIsBroughtDownAndEnds) {
 
 TEST_F(Tiles, TheThirdMissBringsThePanelWhoseChoicesWaitBeforeTheyAnswer) {
     TilesGame game(data, eighths());
-    for (int miss = 0; miss < 3; ++miss) {
-        waitForTheTileToTap(game);
-        game.tapNextTile();
-        missByWaiting(game);
-    }
+    loseEveryHeart(game);
     EXPECT_EQ(game.fullHearts(), 0);
     ASSERT_TRUE(game.runUntil([&] { return game.has("oBackContinue"); }, 200));
     EXPECT_TRUE(game.has("oSad"));
@@ -179,11 +183,7 @@ TEST_F(Tiles, TheThirdMissBringsThePanelWhoseChoicesWaitBeforeTheyAnswer) {
 
 TEST_F(Tiles, EnoughLeadsToTheMenu) {
     TilesGame game(data, eighths());
-    for (int miss = 0; miss < 3; ++miss) {
-        waitForTheTileToTap(game);
-        game.tapNextTile();
-        missByWaiting(game);
-    }
+    loseEveryHeart(game);
     ASSERT_TRUE(game.runUntil([&] { return game.has("oBackContinue"); }, 200));
     game.run(160);
     game.tapText("Enough...");
@@ -194,11 +194,7 @@ TEST_F(Tiles, EnoughLeadsToTheMenu) {
 
 TEST_F(Tiles, AWatchedVideoContinuesWithEveryHeartFull) {
     TilesGame game(data, eighths());
-    for (int miss = 0; miss < 3; ++miss) {
-        waitForTheTileToTap(game);
-        game.tapNextTile();
-        missByWaiting(game);
-    }
+    loseEveryHeart(game);
     ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
     game.tapText("Continue");
     game.run();
@@ -212,6 +208,33 @@ TEST_F(Tiles, AWatchedVideoContinuesWithEveryHeartFull) {
     EXPECT_FALSE(game.has("oBackContinue"));
     EXPECT_TRUE(tileWaitsOnTheStartLine(game));
     ASSERT_TRUE(game.playToWin());
+}
+
+TEST_F(Tiles, ADeclinedVideoLeadsToTheMenuWithAnInterstitialDue) {
+    TilesGame game(data, eighths());
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
+    game.tapText("Continue");
+    game.run();
+    game.tap({100, 100});  // the question waits for an answer
+    ASSERT_TRUE(game.shows("Watch a short video to continue?"));
+    game.tapText("No");
+    game.run();
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_TRUE(app::global.backFromGame_ShowAd);
+}
+
+TEST_F(Tiles, WithoutAdsTheContinueRevivesAtOnce) {
+    TilesGame game(data, eighths());
+    const std::unique_ptr<bool, void (*)(bool*)> adsBack(&app::global.containAds,
+                                                         [](bool* ads) { *ads = true; });
+    app::global.containAds = false;
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
+    game.tapText("Continue");
+    game.run(2);
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_FALSE(game.has("oBackContinue"));
 }
 
 TEST_F(Tiles, ASongThatTakesNoTimeIsWonWithOneTap) {
