@@ -124,7 +124,7 @@ void oGame_Portrait::drawLongTile(Canvas& canvas, ob& tile) {
     if (tile.effect_touched && top < tile.y_touched) {
         filled = tile.length_touched = tile.y - tile.y_touched;
         if (sonParticles && tile.y_touched < tile.y_Hit)
-            sonParticles->emit(smoke2(), {tile.x + tile.width / 2, tile.y_touched - smokeAbove});
+            sonParticles->emit(ptSmoke2(), {tile.x + tile.width / 2, tile.y_touched - smokeAbove});
     } else if (tile.height - tile.length_touched <= unfilledAtMost) {
         filled = tile.height;
         if (!tile.drew_compliment) praise(tile);

@@ -16,8 +16,4 @@ runtime::ParticleType ptSmoke();
 /// The sparks of a burning fuse.
 runtime::ParticleType ptSP();
 
-inline runtime::ParticleType smoke2() {
-    return ptSmoke2();
-}
-
 }  // namespace portrait
