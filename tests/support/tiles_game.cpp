@@ -16,7 +16,16 @@ TilesGame::TilesGame(const TempFolder& data, const std::string& midi, Kind kind)
     if (!song::upload_new_file_dialog("Tune.mid", data.write("Tune.mid", midi))) {
         throw std::runtime_error("the song was refused");
     }
-    play("tiles", song::importedSongPath(0));
+    open(song::importedSongPath(0));
+}
+
+TilesGame::TilesGame(const TempFolder& data, const BuiltIn& song) : Game(data) {
+    reachMenu();
+    open(song.path);
+}
+
+void TilesGame::open(const std::string& path) {
+    play("tiles", path);
     // A song that cannot be played leaves the menu open, with a message.
     if (!runUntil([&] { return screen() == app::rm_GAME_PORTRAIT || !dialogs.unanswered.empty(); }))
         throw std::runtime_error("the tiles game did not open");

@@ -12,6 +12,11 @@ class TilesGame : public Game {
 public:
     /// Imports the MIDI file, and opens it in the tiles game from its row.
     TilesGame(const TempFolder& data, const std::string& midi, Kind kind = Kind::phone);
+    /// Opens one of the songs that come with the game, by its path in the catalogue.
+    struct BuiltIn {
+        std::string path;
+    };
+    TilesGame(const TempFolder& data, const BuiltIn& song);
 
     portrait::oGame_Portrait& controller() const;
     /// Taps the tile to tap next low down, as a player would; false when none waits on the screen.
@@ -23,6 +28,9 @@ public:
     int fullHearts() const;
     /// What the settings hold for the song.
     double stored(std::string_view key) const;
+
+private:
+    void open(const std::string& path);
 };
 
 }  // namespace test
