@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "sheet/engraver.h"
 #include "sheet/glyphs.h"
@@ -83,6 +85,9 @@ void Engraver::get_spaces_note_depends_on_key(SingleNote& note, Stave& stave, bo
     int natural = m;  ///< the note without its sign, which sets the octave
     int sign = 0;
     bool hasSign = false;
+    // The end of a tie repeats no accidental, and changes none for the notes after it.
+    std::optional<std::pair<std::array<int, 150>, std::size_t>> before;
+    if (note.tied_end) before.emplace(stave.marks, stave.marked.size());
 
     const auto inKey = std::ranges::find(keyRow_, c);
     if (inKey != keyRow_.end()) {
@@ -123,6 +128,11 @@ void Engraver::get_spaces_note_depends_on_key(SingleNote& note, Stave& stave, bo
         }
         hasSign = true;
         note.accidental = accidentalGlyph(sign);
+    }
+    if (before) {
+        stave.marks = before->first;
+        stave.marked.resize(before->second);
+        note.accidental_show = false;
     }
 
     const int octave = natural / 12 - 5;

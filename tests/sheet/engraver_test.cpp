@@ -44,6 +44,12 @@ TEST(Engraver, TiesANoteAcrossTheBarLine) {
     EXPECT_TRUE(notes[2]->tie_start);  // D4: an eighth, tied into the next measure
     EXPECT_TRUE(notes[3]->tied_end);
     EXPECT_THAT(measureSums(engraving), ElementsAre(4096, 4096));
+
+    // The end of a tie repeats no accidental, but the next note of its pitch does.
+    const auto sharps = notesOf(engrave(scoreOf({{0, 61, 3584}, {3584, 61, 1024}, {4608, 61, 1024}})));
+    std::vector<bool> shown;
+    for (const sheet::SingleNote* note : sharps) shown.push_back(note->accidental_show);
+    EXPECT_THAT(shown, ElementsAre(true, false, false, false, true));
 }
 
 TEST(Engraver, NeverOverwritesTheBunchOfAnotherOnset) {
