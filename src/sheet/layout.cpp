@@ -41,8 +41,18 @@ public:
     }
 
     DisplayList run() {
-        constexpr std::size_t itemsAColumn = 6;
-        out_.objects_to_draw.reserve(e_.music_object.size() * itemsAColumn);
+        // A head, its stem and often a sign, a dot, a ledger line or a tie; a few for each column.
+        constexpr std::size_t itemsANote = 4;
+        constexpr std::size_t itemsAColumn = 3;
+        std::size_t notes = 0;
+        for (const MusicObject& object : e_.music_object) {
+            if (const auto* column = std::get_if<BunchColumn>(&object)) {
+                for (const auto& slot : column->staves) {
+                    for (const Bunch& bunch : slot) notes += bunch.full.size();
+                }
+            }
+        }
+        out_.objects_to_draw.reserve(notes * itemsANote + e_.music_object.size() * itemsAColumn);
         cursor_ = g_.stave_x;
         for (int column = 0; column < static_cast<int>(e_.music_object.size()); ++column) {
             std::visit([&](auto& object) { lay(object, column); }, e_.music_object[column]);
