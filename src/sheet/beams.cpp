@@ -157,7 +157,7 @@ void Engraver::check_tuplet_on_beat_end(int staff, int beatTuplet, int column, c
             fillsItsThirds(staff, members, beatStart)) {
             for (auto entry = stave.stave_tuplet_redundant.rbegin();
                  entry != stave.stave_tuplet_redundant.rend(); ++entry) {
-                deleteLeftover(staff, *entry, column);
+                deleteLeftover(staff, *entry);
             }
             rewriteTriplet(staff, members, beatStart);
             std::vector<BeamEntry> before;
@@ -189,7 +189,7 @@ void Engraver::check_tuplet_on_beat_end(int staff, int beatTuplet, int column, c
     }
 }
 
-bool Engraver::deleteLeftover(int staff, const TupletEntry& entry, int /*building*/) {
+bool Engraver::deleteLeftover(int staff, const TupletEntry& entry) {
     Bunch* gone = bunchAt(entry.column, staff);
     if (!gone) return false;
     if (!gone->is_rest_not_note) {

@@ -105,7 +105,7 @@ private:
     void last_note_fill_rests_to_end(Bunch& bunch, bool remains);
     void bunch_music_is_rest(Bunch& bunch);
     void fill_notes_on_account_of_rests(Bunch& bunch);
-    void analyze_single_notes(Bunch& bunch, int column);
+    void analyze_single_notes(Bunch& bunch);
     double adjust_most_short_to_possible_size(Bunch& bunch, double d, bool rest);
     void align_most_short_to_beat(Bunch& bunch);
     void extend_small_gap(Bunch& bunch);
@@ -126,7 +126,7 @@ private:
     void set_beam_properties(int staff, int beat);
     void push_to_beam_group(int staff, const Bunch& bunch, int column);
     void set_beam_group(int staff, const std::vector<BeamEntry>& group);
-    bool deleteLeftover(int staff, const TupletEntry& entry, int building);
+    bool deleteLeftover(int staff, const TupletEntry& entry);
     /// A member of a triplet, and the thirds of its beat from k up to `until`.
     struct Third {
         Bunch* bunch;

@@ -79,7 +79,7 @@ private:
     }
 
     void lay(BunchColumn& column, int index);
-    void layRest(Bunch& bunch, int staff, double x, int columnIndex);
+    void layRest(Bunch& bunch, int staff, double x);
     bool layNotes(Bunch& bunch, int staff, double S, double N, bool shifted, bool marked);
     void stemAndFlag(Bunch& bunch, int staff, double N, bool down);
     void beamedStem(Bunch& bunch, int staff, double N);
@@ -110,7 +110,7 @@ private:
     bool complainedOfRest_ = false;
 };
 
-void Layout::lay(BunchColumn& column, int index) {
+void Layout::lay(BunchColumn& column, int /*index*/) {
     if (!padded_first_bunch_) {
         cursor_ += g_.pad_after_barline();
         padded_first_bunch_ = true;
@@ -152,7 +152,7 @@ void Layout::lay(BunchColumn& column, int index) {
         Bunch* bunch = column.at(staff);
         if (!bunch) continue;
         if (bunch->is_rest_not_note) {
-            if (!bunch->rest.empty()) layRest(*bunch, staff, X0 + M * g_.wid_sign(), index);
+            if (!bunch->rest.empty()) layRest(*bunch, staff, X0 + M * g_.wid_sign());
             continue;
         }
         const double S = std::floor(X0 + (M - bunch->max_shift_channel) * g_.wid_sign());
@@ -164,7 +164,7 @@ void Layout::lay(BunchColumn& column, int index) {
     cursor_ = X0 + M * g_.wid_sign() + (shifted ? nw() : 0) + advance * nw() + (D ? 0.5 * nw() : 0);
 }
 
-void Layout::layRest(Bunch& bunch, int staff, double x, int /*columnIndex*/) {
+void Layout::layRest(Bunch& bunch, int staff, double x) {
     double R = 0;
     if (bunch.rest_is_part_of_group) {
         const Bunch* first = nullptr;

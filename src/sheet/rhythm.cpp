@@ -121,7 +121,7 @@ void Engraver::build(int column, Bunch bunch, bool remains) {
         return;
     }
     fill_notes_on_account_of_rests(bunch);
-    analyze_single_notes(bunch, column);
+    analyze_single_notes(bunch);
     bunch.duration = adjust_most_short_to_possible_size(bunch, bunch.duration, false);
     extend_small_gap(bunch);
     adjust_most_short_to_measure(bunch);

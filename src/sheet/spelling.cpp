@@ -41,7 +41,7 @@ int ledgerLinesOf(int step) {
 
 }  // namespace
 
-void Engraver::analyze_single_notes(Bunch& bunch, int /*column*/) {
+void Engraver::analyze_single_notes(Bunch& bunch) {
     Stave& stave = stv_[bunch.channel];
     bunch.is_rest_not_note = false;
     bunch.midi_lowest = bunch.notes.front().midi;
