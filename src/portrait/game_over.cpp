@@ -63,7 +63,7 @@ void reviveEveryChoice() {
     }
 }
 
-void failed_tiles_rewarded_confirm(runtime::Handle<oBackContinue> choice) {
+void failed_tiles_rewarded_confirm(const runtime::Handle<oBackContinue>& choice) {
     app::end_general_message();
     if (runtime::isDesktop()) {
         runtime::dialogs().alert("show now rewarded ad [WINDOWS MODE]");
@@ -73,7 +73,7 @@ void failed_tiles_rewarded_confirm(runtime::Handle<oBackContinue> choice) {
     ads::show_rewarded_now(reviveEveryChoice);
 }
 
-void failed_tiles_rewarded_dismiss(runtime::Handle<oBackContinue> choice) {
+void failed_tiles_rewarded_dismiss(const runtime::Handle<oBackContinue>& choice) {
     app::end_general_message();
     app::global.backFromGame_ShowAd = !(choice && choice->this_creation_showed_interstitial);
     oGame_Portrait::backToMenu();

@@ -25,7 +25,6 @@ private:
 
     oGame_Portrait& handler;
     runtime::Point at_;
-    int age_ = 0;
     bool promotes_ = false;  ///< one panel in three also suggests the maker's other game
     runtime::Alarm appearing_{*this, [this] { showOptions(); }};
 };

@@ -12,7 +12,7 @@ namespace portrait {
 /// The three hearts. A miss spends the rightmost full one.
 class oStatusBar : public runtime::Object {
 public:
-    explicit oStatusBar(oGame_Portrait& game) : Object("oStatusBar"), handler(game) {}
+    oStatusBar() : Object("oStatusBar") {}
 
     void drawGui(runtime::Canvas& canvas) override;
 
@@ -23,7 +23,6 @@ public:
     int fullCount() const;
 
 private:
-    oGame_Portrait& handler;
     std::array<bool, 3> full_{true, true, true};
 };
 

@@ -175,7 +175,7 @@ void oGame_Portrait::buildTiles() {
 
 void oGame_Portrait::createCompanions() {
     sonParticles = runtime::create<runtime::ParticleSystem>(layer::effects);
-    statusBar = runtime::create<oStatusBar>(layer::status, *this);
+    statusBar = runtime::create<oStatusBar>(layer::status);
     runtime::create<oProgress>(layer::status, *this);
     runtime::create<oPausePortrait>(layer::buttons, *this);
     // On the desktop the game plays itself once the player has hit the first tile.

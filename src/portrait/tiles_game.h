@@ -129,7 +129,7 @@ private:
     bool pressOn(int finger);
     bool missOnEmptyLane(runtime::Point at);
     void startHold(ob& tile, int finger, runtime::Point at);
-    bool blockPressed(int tile);
+    bool blockPressed(int index);
     void hitTile(ob& tile);
     void blockMissed(MissKind kind, MissPlace place);
     void reviveAfterMiss(MissKind kind, MissPlace place);
