@@ -100,6 +100,7 @@ void Engraver::set_beam_group(int staff, const std::vector<BeamEntry>& group) {
     if (common < maxBeams) direction = 0;
 
     std::vector<int> columns;
+    columns.reserve(group.size());
     for (const BeamEntry& entry : group) columns.push_back(entry.column);
     for (std::size_t index = 0; index < group.size(); ++index) {
         Bunch* member = bunchAt(group[index].column, staff);

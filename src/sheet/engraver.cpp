@@ -179,6 +179,7 @@ void Engraver::barline_suspect_check_timeline() {
     const Measure& previous = out_.barlines_info.back();
     const bool newKey = measure_number_ == 1 || key_ != previous.bar_key;
     std::vector<Clef> clefs;
+    clefs.reserve(stv_.size());
     for (const Stave& stave : stv_) clefs.push_back(stave.staves_clef);
     const double end = stv_[0].timeline_cumu;
     out_.barlines_info.push_back({.bar_start = end - closingLength,

@@ -24,8 +24,6 @@ double Geometry::head_hight_almost() const {
 
 namespace {
 
-constexpr double tolerance = 1e-6;
-
 class Layout {
 public:
     Layout(Engraving& engraving, const Geometry& geometry, const Band& band,

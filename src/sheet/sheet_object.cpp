@@ -233,6 +233,7 @@ void oSheet::paintStatic(const Frame& frame) {
                     if (!item.arc_is_complete) break;
                     if (item.bunch_is_start_of_bar && index >= nextMeasure) break;
                     std::vector<Point> points;
+                    points.reserve(item.x_y_of_lerps.size());
                     for (const Point& point : item.x_y_of_lerps)
                         points.push_back(pen.at(frame.dx + point.x, point.y));
                     canvas.polyline(points, 1, {colour::black});
