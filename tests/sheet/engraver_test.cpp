@@ -9,7 +9,6 @@ namespace test {
 namespace {
 
 using sheet::engrave;
-using testing::Each;
 using testing::ElementsAre;
 using testing::SizeIs;
 

@@ -14,7 +14,6 @@ namespace test {
 namespace {
 
 using sheet::DrawType;
-using testing::ElementsAre;
 
 std::vector<const sheet::DrawItem*> itemsOf(const sheet::DisplayList& list, DrawType type) {
     std::vector<const sheet::DrawItem*> items;
