@@ -20,6 +20,9 @@ TEST(OlderRoutines, TheLaneChoosersAvoidTheLanesBefore) {
     EXPECT_EQ(chooseNotOldOld(0, 2, [](int) { return 1; }), 3);
     int next = 0;
     EXPECT_EQ(chooseNotOlderPlace(0, 1, 5, [&](int) { return next++; }), 2);
+    next = 0;
+    EXPECT_EQ(chooseNotOlderPlace(0, 0, 2, [&](int) { return next++ < 3 ? 0 : 1; }), 1);
+    EXPECT_EQ(chooseNotOlderPlace(0, 1, 2, [](int) { return 1; }), 1);  // no lane is free
 }
 
 TEST(OlderRoutines, TheNoteOfASectionIsItsHighestOnTheChannel) {

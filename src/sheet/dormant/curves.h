@@ -1,5 +1,5 @@
-// Curves through two or three pulls, and a band between four corners: drawing aids for marks that the
-// sheet does not draw yet, such as slurs. Ties are laid out with their points.
+// Curves drawn toward one or two pulls, and a band between four corners. The sheet draws its ties from
+// points that the layout gives them, and uses none of these at present.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The curves through two or three pulls.
+// The curves drawn toward one or two pulls.
 #include <gtest/gtest.h>
 
 #include "sheet/dormant/curves.h"
