@@ -47,7 +47,7 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
 }
 
-/// The first of the last texts that equal the first one: a panel repeats the song's title at its top.
+/// The last text that repeats the first one: a panel shows the song's title again at its top.
 size_t lastRepeatOfFirst(const Look& look) {
     for (size_t index = look.texts.size(); index-- > 1;) {
         if (look.texts[index].text == look.texts.front().text) return index;
