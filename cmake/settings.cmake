@@ -19,6 +19,8 @@ option(QUORVEL_SANITIZE "Build with the address and undefined-behaviour sanitize
 if(QUORVEL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -O1 -g1 -D_GLIBCXX_ASSERTIONS)
+    # The sanitizers' checks make GCC 12 see uninitialised values inside the standard library.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
 
