@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "catalogue/songs/song_lists.h"
 #include "replay/commands.h"
@@ -39,6 +44,7 @@ constexpr int framesBetweenChecks = 1'500;
 constexpr int quietFrames = 600;
 constexpr int mostBackPresses = 40;
 constexpr double slowestFrameSeconds = 20;
+constexpr int hangSeconds = 120;
 
 }  // namespace
 
@@ -81,6 +87,7 @@ private:
         const long before = session_.look().frame;
         const auto begin = std::chrono::steady_clock::now();
         replay::execute(session_, line);
+        ++monkey_.commandsEnded_;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         const replay::Look look = session_.look();
@@ -236,7 +243,25 @@ private:
 
 Monkey::Monkey(const Options& options) : options_(options), random_(options.seed) {}
 
+void Monkey::watchForHangs(std::stop_token stop) const {
+    std::mutex mutex;
+    std::condition_variable_any sleeper;
+    std::unique_lock lock(mutex);
+    long seen = -1;
+    const auto stopped = [&stop] { return stop.stop_requested(); };
+    for (int stillSeconds = 0; !sleeper.wait_for(lock, stop, std::chrono::seconds(1), stopped);) {
+        const long ended = commandsEnded_;
+        stillSeconds = ended == seen ? stillSeconds + 1 : 0;
+        seen = ended;
+        if (stillSeconds < hangSeconds) continue;
+        std::fprintf(stderr, "FAILED: the game hangs at frame %ld; the same seed, %llu, plays it again\n",
+                     framesPlayed_.load(), static_cast<unsigned long long>(options_.seed));
+        std::abort();
+    }
+}
+
 std::optional<Failure> Monkey::play() {
+    const std::jthread watchdog([this](std::stop_token stop) { watchForHangs(stop); });
     for (int round = 0; framesPlayed_ < options_.frames; ++round) {
         const bool desktop = round % 3 == 2;  // the phone is the player's game
         Round playing(*this, desktop);

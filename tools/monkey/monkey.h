@@ -3,9 +3,11 @@
 // screen. It speaks the replay tool's language, so that what it did can be replayed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -43,9 +45,13 @@ public:
 private:
     class Round;
 
+    /// Aborts the program when no command has ended for a long while: the game hangs.
+    void watchForHangs(std::stop_token stop) const;
+
     Options options_;
     std::mt19937_64 random_;
-    long framesPlayed_ = 0;
+    std::atomic<long> commandsEnded_ = 0;
+    std::atomic<long> framesPlayed_ = 0;
     std::vector<std::string> screensSeen_;
 };
 
