@@ -1,5 +1,6 @@
 #include "replay/look.h"
 
+#include "portrait/tiles_game.h"
 #include "replay/keys_in_view.h"
 #include "replay/scripted_device.h"
 #include "runtime/audio/mixer.h"
@@ -53,6 +54,7 @@ Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs) {
               .objects = activeObjects(),
               .texts = textsOf(engine.lastFrame()),
               .keys = keysInView(),
+              .tile = portrait::nextTileBox(),
               .recording = runtime::microphone().isOpen(),
               .voices = runtime::mixer().voiceCount(),
               .opened = dialogs.opened};
