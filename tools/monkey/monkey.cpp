@@ -20,12 +20,7 @@ namespace {
 
 /// The ways into a game that the menu offers. A new kind of game joins by a line here.
 const std::vector<std::string> playModes{
-    "watch", "practice", "master", "piano", "free",
-};
-
-/// Screens that are still empty, and lead nowhere: the round ends there, and the game starts again.
-const std::vector<std::string> screensBeingBuilt{
-    "rm_GAME_PORTRAIT",
+    "watch", "practice", "master", "piano", "free", "sheet-watch", "sheet-practice", "sheet-piano", "tiles",
 };
 
 const std::vector<std::string> keyNames{"Space", "Backspace", "Up", "Down", "Left", "Right", "Enter",
@@ -60,8 +55,7 @@ public:
     std::optional<Failure> play(long frames) {
         const long end = monkey_.framesPlayed_ + frames;
         long nextCheck = monkey_.framesPlayed_ + framesBetweenChecks;
-        while (monkey_.framesPlayed_ < end && !runtime::screens().hasEnded() &&
-               !std::ranges::count(screensBeingBuilt, runtime::screens().current())) {
+        while (monkey_.framesPlayed_ < end && !runtime::screens().hasEnded()) {
             if (auto failure = act()) return failure;
             if (monkey_.framesPlayed_ >= nextCheck) {
                 if (auto failure = checkThatTheMenuCanBeReached()) return failure;
@@ -198,8 +192,7 @@ private:
         for (int press = 0; press < mostBackPresses; ++press) {
             const replay::Look look = session_.look();
             screen = look.screen;
-            if (runtime::screens().hasEnded() || std::ranges::count(screensBeingBuilt, screen))
-                return std::nullopt;
+            if (runtime::screens().hasEnded()) return std::nullopt;
             if (look.dialog) {
                 if (auto failure = say("answer no")) return failure;
             } else if (screen == "rm_MENU_LANDSCAPE" && press > 0) {
