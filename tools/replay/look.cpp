@@ -1,5 +1,6 @@
 #include "replay/look.h"
 
+#include "app/global.h"
 #include "portrait/tiles_game.h"
 #include "replay/keys_in_view.h"
 #include "replay/scripted_device.h"
@@ -57,7 +58,8 @@ Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs) {
               .tile = portrait::nextTileBox(),
               .recording = runtime::microphone().isOpen(),
               .voices = runtime::mixer().voiceCount(),
-              .opened = dialogs.opened};
+              .opened = dialogs.opened,
+              .untranslated = {app::global.missingKeys.begin(), app::global.missingKeys.end()}};
     if (!dialogs.unanswered.empty()) look.dialog = dialogs.unanswered.front().text;
     return look;
 }
