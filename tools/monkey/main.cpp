@@ -6,7 +6,7 @@
 
 #include "monkey/monkey.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     monkey::Options options;
     std::string song;
     CLI::App commandLine("Quorvel's monkey: random play on the scripted device, until the game fails.");
@@ -32,4 +32,8 @@ int main(int argc, char** argv) {
               << (failure->desktop ? " --desktop" : "") << " --seed " << failure->seed << '\n';
     for (const std::string& line : failure->script) std::cout << line << '\n';
     return 1;
+} catch (const std::exception& error) {
+    // Such as a data folder that cannot be made: the monkey never started.
+    std::cerr << "quorvel-monkey: " << error.what() << '\n';
+    return 2;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "catalogue/songs/song_lists.h"
 #include "replay/commands.h"
@@ -254,7 +255,7 @@ void Monkey::watchForHangs(std::stop_token stop) const {
 }
 
 std::optional<Failure> Monkey::play() {
-    const std::jthread watchdog([this](std::stop_token stop) { watchForHangs(stop); });
+    const std::jthread watchdog([this](std::stop_token stop) { watchForHangs(std::move(stop)); });
     for (int round = 0; framesPlayed_ < options_.frames; ++round) {
         const bool desktop = round % 3 == 2;  // the phone is the player's game
         Round playing(*this, desktop);
