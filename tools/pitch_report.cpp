@@ -97,8 +97,8 @@ void printRow(const std::vector<Recording>& recordings, int lowest, int highest)
 void printTable(const std::vector<Recording>& recordings) {
     constexpr std::pair<int, int> registers[] = {{21, 27}, {28, 47}, {48, 71}, {72, 95}, {96, 108}, {28, 95}};
     fmt::print(
-        "| notes | recordings | right note | semitone above | semitone below | octave above | noise | median "
-        "time |\n");
+        "| notes | recordings | right note | a semitone too high | a semitone too low | an octave too high | "
+        "loud noise | median time |\n");
     fmt::print("|---|---|---|---|---|---|---|---|\n");
     for (const auto& [lowest, highest] : registers) printRow(recordings, lowest, highest);
 }

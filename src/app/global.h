@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/channel_colours.h"
@@ -42,6 +43,8 @@ struct Globals {
     bool firstTimeAfterDownload = true;  ///< the language list opens by itself
     bool aracbic_seperate = false;       ///< Arabic texts are left unshaped
     Dictionary locData;
+    /// The keys asked for this run that the dictionary lacks, so that a forgotten text can be found.
+    std::set<std::string, std::less<>> missingKeys;
     std::optional<IniDocument> arabicCache;  ///< what its file holds, once that has been read
 
     // The player.

@@ -6,7 +6,12 @@
 #include "ads/house/house_ads.h"
 #include "app/global.h"
 #include "app/rooms.h"
+#include "game/landscape_game.h"
+#include "replay/keys_in_view.h"
+#include "song/import/import.h"
+#include "song/import/imported_list.h"
 #include "support/game.h"
+#include "support/midi_builder.h"
 
 namespace ads {
 namespace {
@@ -40,6 +45,19 @@ TEST(Consent, IsAskedOnceAndComesBeforeAnyAd) {
     }
 }
 
+TEST(Consent, TheFirstBannerWaitsUntilTheLanguageIsChosen) {
+    test::TempFolder data;
+    test::Game game(data);
+    game.reachMenu();
+    ASSERT_TRUE(game.runUntil(allLoaded, 5));
+    const auto bannerBox = [] { return house().box(); };
+    EXPECT_EQ(bannerBox(), std::nullopt);
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([&] { return bannerBox().has_value(); }, 60));
+    EXPECT_EQ(bannerBox()->y, 0);
+    EXPECT_NEAR(bannerBox()->centre().x, app::global.ww / 2, 1);
+}
+
 TEST(Consent, AFailedStepStillLoadsAdsButNotPersonalised) {
     for (const AdEvent failure : {ad_event_consent_info_failed, ad_event_consent_form_load_failed,
                                   ad_event_consent_form_show_failed}) {
@@ -62,6 +80,40 @@ TEST(Consent, AnOpenFormOutlastsARestartOfTheProgram) {
     ASSERT_EQ(game.dialogs.unanswered.size(), 1U);
     game.answer(true);
     EXPECT_TRUE(game.runUntil(rewarded_is_loaded, 5));
+}
+
+TEST(FailingAds, LeaveEveryGameToBePlayed) {
+    test::TempFolder data;
+    test::Game game(data);
+    house().failures = {ad_event_banner_load_failed, ad_event_interstitial_load_failed,
+                        ad_event_rewarded_load_failed};
+    game.reachMenu();
+    const std::string midi = test::midiFile({test::Track().melody({60, 64, 67}, 480)});
+    ASSERT_TRUE(song::upload_new_file_dialog("Tune.mid", data.write("Tune.mid", midi)));
+
+    const auto hasEnded = [] {
+        const auto* controller = runtime::find<game::oGameLandscape>();
+        return !controller || controller->scene()->state.isGameFinished;
+    };
+    for (const std::string_view mode : {"watch", "practice", "master", "piano"}) {
+        game.play(mode, song::importedSongPath(0));
+        game.run(2);
+        game.tapObject("oStartGame_ZUB");
+        for (int frame = 0; frame < 3000 && !hasEnded(); ++frame) {
+            for (const auto& key : replay::keysInView()) {
+                if (key.waiting) game.tap(key.at);
+            }
+            game.run();
+        }
+        EXPECT_TRUE(hasEnded() && game.screen() == app::rm_GAME_LANDSCAPE) << mode;
+        app::roomChange(app::roomChangeMenu);
+        game.run(10);
+        EXPECT_FALSE(game.has("oFullScreenAd")) << mode;
+    }
+    game.play("free");
+    game.run(2);
+    EXPECT_EQ(game.screen(), app::rm_PRACTICE_PIANO);
+    EXPECT_FALSE(global.banner_loaded || interstitial_is_loaded() || rewarded_is_loaded());
 }
 
 TEST(DesktopAds, HaveNoManager) {

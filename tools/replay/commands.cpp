@@ -149,7 +149,8 @@ json describe(const Look& look) {
             {"dialog", orNull(look.dialog)},
             {"recording", look.recording},
             {"voices", look.voices},
-            {"opened", look.opened}};
+            {"opened", look.opened},
+            {"untranslated", look.untranslated}};
 }
 
 json answerTo(Session& session, Arguments arguments) {

@@ -1,5 +1,6 @@
 #include "replay/look.h"
 
+#include "app/global.h"
 #include "replay/keys_in_view.h"
 #include "replay/scripted_device.h"
 #include "runtime/audio/mixer.h"
@@ -55,7 +56,8 @@ Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs) {
               .keys = keysInView(),
               .recording = runtime::microphone().isOpen(),
               .voices = runtime::mixer().voiceCount(),
-              .opened = dialogs.opened};
+              .opened = dialogs.opened,
+              .untranslated = {app::global.missingKeys.begin(), app::global.missingKeys.end()}};
     if (!dialogs.unanswered.empty()) look.dialog = dialogs.unanswered.front().text;
     return look;
 }

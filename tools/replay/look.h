@@ -41,6 +41,7 @@ struct Look {
     bool recording = false;
     int voices = 0;
     std::vector<std::string> opened;
+    std::vector<std::string> untranslated;
 };
 
 Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs);

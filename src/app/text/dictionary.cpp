@@ -46,6 +46,18 @@ int Dictionary::columnCount() const {
     return rows_.empty() ? 0 : static_cast<int>(rows_.front().size());
 }
 
+std::vector<Dictionary::Text> Dictionary::texts() const {
+    std::vector<Text> texts;
+    for (const auto& row : rows_) {
+        if (!row.front().empty()) {
+            texts.push_back({row.front(), 1});
+        } else if (!texts.empty()) {
+            ++texts.back().rows;
+        }
+    }
+    return texts;
+}
+
 std::string_view Dictionary::cell(std::string_view key, Language language, int rowsDown) const {
     const auto found = keys_.find(key);
     if (found == keys_.end()) return {};

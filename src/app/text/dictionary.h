@@ -19,6 +19,13 @@ public:
     bool contains(std::string_view key) const { return keys_.contains(key); }
     int columnCount() const;
 
+    struct Text {
+        std::string_view key;
+        int rows;  ///< its own and the further ones below it, up to the next key
+    };
+    /// Every text, in the order of the table.
+    std::vector<Text> texts() const;
+
     /// The cell of the key's row, or of a row further down. Empty outside the table.
     std::string_view cell(std::string_view key, Language language, int rowsDown = 0) const;
     /// The first row of the key's text; in English where the language has none, and the key itself where

@@ -44,6 +44,14 @@ std::string furtherRow(std::string_view key, int rowsDown) {
     return key.starts_with(dialogKeyPrefix) ? forDialog(text) : forDrawing(text);
 }
 
+/// A text that is no key is shown as it stands; a blank is no key anyone would write.
+bool isKey(std::string_view key) {
+    if (global.locData.contains(key)) return true;
+    if (key.find_first_not_of(' ') != key.npos && !global.missingKeys.contains(key))
+        global.missingKeys.emplace(key);
+    return false;
+}
+
 }  // namespace
 
 void InitTranslations() {
@@ -58,12 +66,12 @@ void InitTranslations() {
 }
 
 std::string getTranslation(std::string_view key) {
-    if (!global.locData.contains(key)) return std::string(key);
+    if (!isKey(key)) return std::string(key);
     return firstRow(key, global.locData.text(key, global.lang_index));
 }
 
 std::string getTranslation(std::string_view key, int rows) {
-    if (!global.locData.contains(key)) return std::string(key);
+    if (!isKey(key)) return std::string(key);
     if (global.locData.text(key, global.lang_index).find(placeholder) != key.npos) {
         return getTranslation(key, std::to_string(rows));
     }
@@ -73,7 +81,7 @@ std::string getTranslation(std::string_view key, int rows) {
 }
 
 std::string getTranslation(std::string_view key, std::string_view value) {
-    if (!global.locData.contains(key)) return std::string(key);
+    if (!isKey(key)) return std::string(key);
     return replaceAll(replaceAll(getTranslation(key), reversedPlaceholder, placeholder), placeholder, value);
 }
 

@@ -69,6 +69,8 @@ void btnScr_apply_new_language() {
 
 void oLanguage::create() {
     handler.languageListIsOpen = app::global.firstTimeAfterDownload;
+    // The banner that arrives while the list is open would cover a row of it.
+    if (handler.languageListIsOpen) ads::hide_banner_now();
     spriteFlag = app::languageFlag(app::global.lang_index);
 }
 

@@ -1,7 +1,8 @@
-// A radix-2 Fourier transform of real input under an exact Blackman window.
+// A Fourier transform of real input under an exact Blackman window.
 #pragma once
 
 #include <complex>
+#include <kissfft/kissfft.hh>
 #include <span>
 #include <vector>
 
@@ -18,11 +19,9 @@ public:
     Bins fft(std::span<const double> input);
 
 private:
-    void combinePairs(std::size_t half);
-
+    kissfft<double> transform_;
     std::vector<double> window_;
-    std::vector<std::size_t> bitReversed_;
-    std::vector<std::complex<double>> twiddles_, values_;
+    std::vector<std::complex<double>> windowed_, values_;
 };
 
 }  // namespace pitch

@@ -1,0 +1,136 @@
+// The dictionary's Hebrew and Arabic texts come out as the Unicode bidirectional algorithm shows them,
+// as FriBidi computes it, row by row and line by line. Two differences are the game's on purpose:
+// - the game draws a hamza in its isolated presentation form, where FriBidi keeps the letter as typed
+//   (the same glyph);
+// - the game orders a text before it fills in the value of "{a}", so it finds that placeholder
+//   mirrored; the texts are compared with the value in place.
+#include <fribidi.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/frame_fixture.h"
+#include "app/text/pieces.h"
+#include "app/text/translation.h"
+#include "runtime/utf8.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view value = "7";
+
+std::string builtDictionary() {
+    std::ostringstream content;
+    content << std::ifstream(BUILT_ASSETS "/dictionary/local_dictionary.csv", std::ios::binary).rdbuf();
+    return content.str();
+}
+
+/// A hamza joins nothing, so its isolated form and the letter as typed are one glyph.
+std::string hamzaAsTyped(std::string_view text) {
+    return replaceAll(std::string(text), "\uFE80", "\u0621");
+}
+
+std::string withoutFills(const std::vector<FriBidiChar>& text) {
+    std::u32string result(text.begin(), text.end());
+    std::erase(result, U'\uFEFF');  // the place that a ligature's second letter leaves
+    return hamzaAsTyped(runtime::toUtf8(result));
+}
+
+/// FriBidi's drawing order of one line of a right-to-left paragraph, with Arabic letters joined.
+std::string visualOrder(std::string_view line) {
+    std::vector<FriBidiChar> logical;
+    for (const char32_t character : runtime::toCodePoints(line)) logical.push_back(character);
+    std::vector<FriBidiChar> visual(logical.size() + 1);
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction, visual.data(),
+                    nullptr, nullptr, nullptr);
+    visual.resize(logical.size());
+    return withoutFills(visual);
+}
+
+/// FriBidi's joining of Arabic letters, left in typing order as a dialog of the device wants it.
+std::string joinedInTypingOrder(std::string_view line) {
+    std::vector<FriBidiChar> text;
+    for (const char32_t character : runtime::toCodePoints(line)) text.push_back(character);
+    const auto length = static_cast<FriBidiStrIndex>(text.size());
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    std::vector<FriBidiArabicProp> joining(text.size());
+    fribidi_get_bidi_types(text.data(), length, types.data());
+    fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                             levels.data()))
+        throw std::runtime_error("FriBidi could not order the text");
+    fribidi_get_joining_types(text.data(), length, joining.data());
+    fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
+    fribidi_shape(FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), text.data());
+    return withoutFills(text);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    if (text.empty() || text.ends_with('\n')) lines.emplace_back();
+    return lines;
+}
+
+class BidiAgreement : public FrameFixture, public testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        global.locData = Dictionary(builtDictionary());
+        global.lang_index = GetParam();
+    }
+
+    /// The rows of a text as typed, each split where the game breaks the line, with the value in place.
+    static std::vector<std::string> typedLines(std::string_view key, int rows) {
+        std::vector<std::string> lines;
+        for (int row = 0; row < rows; ++row) {
+            std::string text =
+                replaceAll(std::string(global.locData.cell(key, GetParam(), row)), "{a}", value);
+            if (key.starts_with('#')) text = spaceToLine(text);
+            for (std::string& line : linesOf(text)) lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    /// The texts of the dictionary, without the table's head and the number in it.
+    static std::vector<Dictionary::Text> texts() {
+        std::vector<Dictionary::Text> texts = global.locData.texts();
+        std::erase_if(texts,
+                      [](const auto& text) { return text.key == "KEY" || text.key == "arabic_version"; });
+        return texts;
+    }
+};
+
+TEST_P(BidiAgreement, EveryTextIsOrderedAndJoinedAsFriBidiDoesIt) {
+    size_t compared = 0;
+    for (const auto& [key, rows] : texts()) {
+        const bool hasValue = global.locData.cell(key, GetParam()).find("{a}") != std::string_view::npos;
+        const std::vector<std::string> ours =
+            linesOf(hasValue ? getTranslation(key, value) : getTranslation(key, rows));
+        const std::vector<std::string> typed = typedLines(key, hasValue ? 1 : rows);
+        ASSERT_EQ(ours.size(), typed.size()) << key;
+        for (size_t line = 0; line < typed.size(); ++line) {
+            const bool forDialog = key.starts_with('*');
+            if (forDialog && GetParam() == Language::hebrew) continue;  // a dialog orders Hebrew itself
+            const std::string theirs =
+                forDialog ? joinedInTypingOrder(typed[line]) : visualOrder(typed[line]);
+            EXPECT_EQ(theirs, hamzaAsTyped(ours[line])) << key << ", line " << line + 1;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 200) << "the texts were not compared";
+}
+
+INSTANTIATE_TEST_SUITE_P(RightToLeft, BidiAgreement, testing::Values(Language::hebrew, Language::arabic),
+                         [](const auto& info) {
+                             return info.param == Language::hebrew ? "hebrew" : "arabic";
+                         });
+
+}  // namespace
+}  // namespace app
