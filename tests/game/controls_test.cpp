@@ -1,6 +1,7 @@
 // The game's buttons, bars and lists, and what a game does when its song cannot be played.
 #include "app/global.h"
 #include "game/game_fixture.h"
+#include "keyboard/global.h"
 #include "song/import/imported_list.h"
 
 namespace test {
@@ -41,12 +42,17 @@ TEST_F(Controls, BackPausesAndThenLeavesAndTheBackgroundOpensTheOptions) {
 
 TEST_F(Controls, TheRestartBoxKeepsItsTouchesToItself) {
     FallingGame game(data, "practice", scale());
+    keyboard::global.camera_type = keyboard::CameraType::cameraManual;
+    game.run();
+    const runtime::Point automaticCamera = game.objectBox("cam_zub").centre();
     game.tapObject("oRestart");
-    for (const runtime::Point below : {runtime::Point{40, 40}, {1300, 300}, {1700, 300}, {960, 810}})
+    for (const runtime::Point below :
+         {runtime::Point{40, 40}, {1300, 300}, {1700, 300}, {960, 810}, automaticCamera})
         game.tap(below);
     game.tap({1000, 640});  // "Cancel", over the start button
     game.run(3);
     EXPECT_TRUE(game.has("oStartGame_ZUB"));
+    EXPECT_EQ(keyboard::global.camera_type, keyboard::CameraType::cameraManual);
     EXPECT_TRUE(game.shows("80%"));
     EXPECT_TRUE(game.shows("Transpose!"));
 

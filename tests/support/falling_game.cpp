@@ -20,6 +20,12 @@ FallingGame::FallingGame(const TempFolder& data, std::string_view mode, const st
     run(2);
 }
 
+FallingGame::FallingGame(const TempFolder& data, std::string_view mode, const BuiltIn& song) : Game(data) {
+    reachMenu();
+    play(mode, song.path);
+    run(2);
+}
+
 void FallingGame::start() {
     tapObject("oStartGame_ZUB");
     run();

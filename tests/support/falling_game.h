@@ -15,6 +15,11 @@ public:
     /// Imports the MIDI file, and opens it in one of the replay tool's modes.
     FallingGame(const TempFolder& data, std::string_view mode, const std::string& midi,
                 Kind kind = Kind::phone);
+    /// Opens one of the songs that come with the game, by its path in the catalogue.
+    struct BuiltIn {
+        std::string path;
+    };
+    FallingGame(const TempFolder& data, std::string_view mode, const BuiltIn& song);
 
     /// Ends with the frame in which the start button has gone.
     void start();

@@ -107,7 +107,7 @@ void cam_zub::drawGui(runtime::Canvas& canvas) {
     if (!button) return;
 
     app::draw_sprite_outlined(canvas, sAutoCamera, button->topLeft(), 1, {.scale = buttonScale});
-    if (runtime::input().pointer().pressedIn(*button)) {
+    if (runtime::input().pointer().pressedIn(*button) && !app::global.exitingMode) {
         global.camera_type = CameraType::cameraAutomatic;
         set_range_max_size();
     }
