@@ -6,6 +6,7 @@
 #include "app/rooms.h"
 #include "app/storage/settings.h"
 #include "app/text/language.h"
+#include "app/text/translation.h"
 #include "catalogue/global.h"
 #include "catalogue/screen/menu_screen.h"
 #include "song/import/import.h"
@@ -310,10 +311,12 @@ TEST_F(Menu, TheLanguageListWaitsForItsNotice) {
     game->run(5);
     game->tapText("Español");
     game->run(30);
-    ASSERT_TRUE(game->shows("Got it, thanks"));
+    // The notice is already in the chosen language.
+    const std::string gotIt = app::getTranslation("btn_got_it_thanks");
+    ASSERT_TRUE(game->shows(gotIt));
     game->tapText("Français");
     game->run(30);
-    if (game->shows("Got it, thanks")) game->tapText("Got it, thanks");
+    if (game->shows(gotIt)) game->tapText(gotIt);
     game->run(30);
     EXPECT_EQ(app::Settings{}.integer(app::playerSection, "language_new_system"),
               static_cast<int>(app::Language::spanish));
