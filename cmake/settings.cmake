@@ -18,7 +18,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 option(QUORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(QUORVEL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -O1 -g1 -D_GLIBCXX_ASSERTIONS)
+    # The sanitizers' checks hide from the compiler what the standard library's <regex> sets, and it
+    # then warns of values read before they are set.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -O1 -g1 -D_GLIBCXX_ASSERTIONS
+                        -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
 

@@ -1,6 +1,8 @@
 #include "platform/dialog_card.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "runtime/draw/canvas.h"
 #include "runtime/draw/text_layout.h"
@@ -18,12 +20,36 @@ constexpr double buttonHeight = 2.3;
 constexpr double buttonWidth = 7;
 constexpr double buttonGap = 0.8;
 
+/// How many of the line's first characters fit the width; one at least.
+size_t fittingLength(std::u32string_view line, const runtime::Font& font, double width) {
+    size_t length = 1;
+    while (length < line.size() && font.width(runtime::toUtf8(line.substr(0, length + 1))) <= width) ++length;
+    return length;
+}
+
+/// A word wider than the card, such as an address, is cut where it reaches the edge, or after the last
+/// mark of the address before that, so that none of it lies outside the card.
+std::vector<std::u32string> cutToWidth(std::u32string_view line, const runtime::Font& font, double width) {
+    std::vector<std::u32string> pieces;
+    while (line.size() > 1 && font.width(runtime::toUtf8(line)) > width) {
+        const size_t fits = fittingLength(line, font, width);
+        const size_t mark = line.find_last_of(U"/?&=", fits - 1);
+        const size_t cut = mark != line.npos && mark + 1 > fits / 2 ? mark + 1 : fits;
+        pieces.emplace_back(line.substr(0, cut));
+        line.remove_prefix(cut);
+    }
+    pieces.emplace_back(line);
+    return pieces;
+}
+
 /// Wrapped first and ordered after, so that a right-to-left text still begins on the top line.
 std::string orderedLines(std::string_view text, const runtime::Font& font, double width,
                          const Wording& wording) {
     std::string lines;
     for (const auto& line : runtime::TextLayout(font, text, {.width = width}).lines) {
-        lines += wording.drawingOrder(runtime::toUtf8(line.characters)) + "\n";
+        for (const std::u32string& piece : cutToWidth(line.characters, font, width)) {
+            lines += wording.drawingOrder(runtime::toUtf8(piece)) + "\n";
+        }
     }
     return lines.substr(0, lines.size() - 1);
 }

@@ -57,10 +57,15 @@ TEST_F(RightToLeft, ArabicRunsChangePlacesAndOthersKeepTheirOrder) {
                                             {"@ (&).", ".(&) @"},
                                             {"@ (Op. 28)", "(Op. 28) @"},
                                             {"@ (& 28)", "(28 &) @"},
+                                            {"@ 3.5.", ".3.5 @"},
+                                            {"@ 80%, &", "& ,80% @"},
+                                            {"@ (Op. 28)، &", "& ،(Op. 28) @"},
+                                            {"@ MIDI: &", "& :MIDI @"},
                                             {"@ 1\n2 &", "1 @\n& 2"}}) {
         EXPECT_EQ(drawingOrder(spelled(typed, "\u0627", "\u0628")), spelled(drawn, "\uFE8D", "\uFE8F"))
             << typed;
     }
+    EXPECT_EQ(adjust_arabic_text(U"Practise it now? (Op. 28)."), U"Practise it now? (Op. 28).");
 }
 
 TEST_F(RightToLeft, LinesAreTakenFromTheRightRowByRow) {

@@ -36,6 +36,7 @@ TEST_F(ReplayTest, LookDescribesTheLastFrameAndShotDrawsIt) {
     EXPECT_EQ(look["size"], json({1920, 1080}));
     EXPECT_THAT(look["objects"], testing::Contains(json{{"name", "oSplash"}, {"box", nullptr}}));
     EXPECT_EQ(look["texts"][0]["text"], "Quorvel");
+    EXPECT_EQ(look["untranslated"], json::array()) << "every text that the splash asks for is a key";
     EXPECT_NEAR(runtime::secondsNow(), 0.5, 1e-9);
 
     say("shot " + data.path() + "/a shot.png");

@@ -64,6 +64,31 @@ char32_t contextualForm(Letter previous, Letter letter, Letter next) {
     return letter.isolated + (joinedBefore ? 1 : 0) + (joinedAfter ? 2 : 0);
 }
 
+/// Whether a character of a left-to-right run anchors its order: a letter, a digit, a bracket of a pair
+/// that reads left to right, or a per cent sign after a number.
+bool anchorsRun(std::u32string_view text, size_t at) {
+    return isLetterOrDigit(text[at]) || isRoundBracket(text[at]) ||
+           (text[at] == U'%' && at > 0 && isDigit(text[at - 1]));
+}
+
+/// In a text with Arabic, marks at either end of a left-to-right run read with the Arabic around them:
+/// the full stop of "3.5." and the comma of "(Op. 28)،" stand at their left. Blanks stay with the run,
+/// which moves them. A text without Arabic, such as one that fell back to English, keeps its order.
+void turnEdgeMarks(std::u32string_view text, std::vector<bool>& rightToLeft) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start;
+        while (end < text.size() && !rightToLeft[end]) ++end;
+        size_t first = start;
+        while (first < end && !anchorsRun(text, first)) ++first;
+        size_t last = end;
+        while (last > first && !anchorsRun(text, last - 1)) --last;
+        for (size_t at = start; at < end; ++at) {
+            if ((at < first || at >= last) && text[at] != U' ') rightToLeft[at] = true;
+        }
+        start = end + 1;
+    }
+}
+
 /// For each character, whether it runs from right to left. Round brackets do, unless they are a pair
 /// around Latin words or numbers alone, as in "(Op. 28)".
 std::vector<bool> directionsOf(std::u32string_view text) {
@@ -80,6 +105,7 @@ std::vector<bool> directionsOf(std::u32string_view text) {
             rightToLeft[from] = rightToLeft[at] = false;
         }
     }
+    if (std::ranges::any_of(text, is_arabic_character)) turnEdgeMarks(text, rightToLeft);
     return rightToLeft;
 }
 

@@ -36,10 +36,13 @@ std::string percentage(double speed) {
 
 void writeBesideTrack(Canvas& canvas, const std::string& text, bool onLeft) {
     constexpr double gap = 35;
-    constexpr double widest = 500;
+    constexpr double widestOnLeft = 500;
+    // Right of the track, a right-to-left language's label must end short of the transposer's button.
+    constexpr double widestOnRight = 130;
     app::drawSet(canvas, app::fn_bold_120, colour::white, onLeft ? HAlign::right : HAlign::left,
                  VAlign::middle);
-    writeFitted(canvas, {onLeft ? track.x - gap : track.right() + gap, track.centre().y}, text, 0.6, widest);
+    writeFitted(canvas, {onLeft ? track.x - gap : track.right() + gap, track.centre().y}, text, 0.6,
+                onLeft ? widestOnLeft : widestOnRight);
 }
 
 void writeBetweenButtons(Canvas& canvas, runtime::Point at, const std::string& text) {
