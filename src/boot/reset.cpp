@@ -8,6 +8,7 @@
 #include "boot/finger_overlay.h"
 #include "catalogue/import_listener.h"
 #include "keyboard/global.h"
+#include "portrait/global.h"
 #include "runtime/engine.h"
 #include "song/global.h"
 #include "sound/global.h"
@@ -26,6 +27,9 @@ void resetFrame() {
     app::global.category = 0;
     app::global.fromMenuRoom = false;
     app::global.playAutomatic = false;
+    app::global.portrait = false;
+    app::global.rows = 5;
+    portrait::global = {};
     app::read_ini_score();
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/screen/menu_screen.h"
 #include "game/landscape_game.h"
 #include "keyboard/practice/practice_screen.h"
+#include "portrait/tiles_game.h"
 #include "runtime/engine.h"
 
 namespace boot {
@@ -19,7 +20,7 @@ void setUpFallingNotes() {
 }
 
 void setUpTiles() {
-    // The tiles game's controller is created here.
+    runtime::create<portrait::oGame_Portrait>(runtime::layer::notes);
 }
 
 void setUpFreePractice() {

@@ -1,6 +1,7 @@
 #include "replay/look.h"
 
 #include "app/global.h"
+#include "portrait/tiles_game.h"
 #include "replay/keys_in_view.h"
 #include "replay/scripted_device.h"
 #include "runtime/audio/mixer.h"
@@ -54,6 +55,7 @@ Look lookAt(const runtime::Engine& engine, const ScriptedDialogs& dialogs) {
               .objects = activeObjects(),
               .texts = textsOf(engine.lastFrame()),
               .keys = keysInView(),
+              .tile = portrait::nextTileBox(),
               .recording = runtime::microphone().isOpen(),
               .voices = runtime::mixer().voiceCount(),
               .opened = dialogs.opened,

@@ -15,6 +15,7 @@ public:
     runtime::Size pixels() const override;
     runtime::Orientation orientation() const override;
     double tiltX() const override { return tilt; }
+    bool isHeldUpright() const override { return heldUpright; }
     void lockOrientation(runtime::OrientationLock wanted) override { lock = wanted; }
 
     bool heldUpright = false;

@@ -24,6 +24,10 @@ public:
     virtual Orientation orientation() const = 0;
     /// About -1 to 1; positive towards the normal landscape side.
     virtual double tiltX() const = 0;
+    /// How the device is held, whatever the lock lets the picture do.
+    virtual bool isHeldUpright() const {
+        return orientation() == Orientation::portraitA || orientation() == Orientation::portraitB;
+    }
     /// No effect on the desktop.
     virtual void lockOrientation(OrientationLock lock) = 0;
 

@@ -1,0 +1,96 @@
+// A player who taps each tile as it comes wins every song that comes with the game, and every file from
+// real sequencers in the folder that QUORVEL_MIDI_FOLDER names, without losing a heart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/rooms.h"
+#include "catalogue/global.h"
+#include "support/tiles_game.h"
+
+namespace test {
+namespace {
+
+/// Enough for the song at the slow speed, and for the wait before the first tile.
+int framesFor(const TilesGame& game) {
+    constexpr int framesATile = 150;
+    constexpr int opening = 2000;
+    return framesATile * static_cast<int>(game.controller().inst.size()) + opening;
+}
+
+void expectWon(TilesGame& game, const std::string& name) {
+    EXPECT_TRUE(game.playToWin(framesFor(game))) << name;
+    EXPECT_EQ(game.fullHearts(), 3) << name;
+}
+
+class TilesOfBuiltInSongs : public testing::TestWithParam<int> {
+protected:
+    static std::vector<std::string> songsOfTab(int tab) {
+        const TempFolder data;
+        Game game(data);
+        game.reachMenu();
+        std::vector<std::string> paths;
+        for (const auto& entry : catalogue::global.structCategories.categories.at(tab).songs)
+            paths.push_back(entry.fileName);
+        return paths;
+    }
+};
+
+TEST_P(TilesOfBuiltInSongs, AreWonByTappingEachTile) {
+    for (const std::string& path : songsOfTab(GetParam())) {
+        const TempFolder data;
+        TilesGame game(data, TilesGame::BuiltIn{path});
+        expectWon(game, path);
+    }
+}
+
+// The tabs after the imported songs and the list of all songs.
+INSTANTIATE_TEST_SUITE_P(Tabs, TilesOfBuiltInSongs, testing::Range(2, 10));
+
+std::vector<std::filesystem::path> midiFilesIn(const char* folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".mid" || extension == ".midi"))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+TEST(TilesOfRealFiles, EveryPlayableFileIsWonByTappingEachTile) {
+    const char* folder = std::getenv("QUORVEL_MIDI_FOLDER");
+    if (!folder) GTEST_SKIP() << "QUORVEL_MIDI_FOLDER names no folder";
+
+    int played = 0;
+    for (const auto& file : midiFilesIn(folder)) {
+        const TempFolder data;
+        std::optional<TilesGame> game;
+        try {
+            game.emplace(data, contentOf(file));
+        } catch (const std::exception& refused) {
+            std::cout << "refused: " << file.filename().string() << '\n';
+            continue;
+        }
+        if (game->screen() != app::rm_GAME_PORTRAIT) continue;
+        const auto tiles = game->controller().inst.size();
+        expectWon(*game, file.filename().string());
+        ++played;
+        std::cout << "won: " << file.filename().string() << ", " << tiles << " tiles\n";
+    }
+    std::cout << played << " files won\n";
+}
+
+}  // namespace
+}  // namespace test

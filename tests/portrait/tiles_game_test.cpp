@@ -1,0 +1,323 @@
+// The tiles game from the song row to the win or the game-over panel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "app/global.h"
+#include "app/rooms.h"
+#include "portrait/game_over.h"
+#include "portrait/global.h"
+#include "song/global.h"
+#include "support/midi_builder.h"
+#include "support/tiles_game.h"
+
+namespace test {
+namespace {
+
+constexpr int eighth = 240;
+const std::vector<int> tune{60, 62, 64, 65, 67, 69, 71, 72};
+
+std::string eighths() {
+    return midiFile({Track().melody(tune, eighth)});
+}
+
+bool isAudible(const std::vector<std::int16_t>& samples) {
+    return std::ranges::any_of(samples, [](int sample) { return std::abs(sample) > 100; });
+}
+
+class Tiles : public testing::Test {
+protected:
+    static void loseEveryHeart(TilesGame& game) {
+        for (int miss = 0; miss < 3; ++miss) {
+            waitForTheTileToTap(game);
+            game.tapNextTile();
+            missByWaiting(game);
+        }
+    }
+    /// Lets the active tile fall past the bottom of the screen, and waits for the miss to be answered.
+    static void missByWaiting(TilesGame& game) {
+        const int before = game.fullHearts();
+        ASSERT_TRUE(game.runUntil([&] { return game.fullHearts() < before; }, 2000));
+    }
+    static void waitForTheTileToTap(TilesGame& game) {
+        ASSERT_TRUE(game.runUntil([&] { return game.look().tile.has_value(); }, 1000));
+    }
+    static bool tileWaitsOnTheStartLine(const TilesGame& game) {
+        const auto& controller = game.controller();
+        return std::abs(controller.activeTile().y - controller.yStart) < 25;
+    }
+
+    TempFolder data;
+};
+
+TEST_F(Tiles, EightEighthsGiveSixteenTilesThatPlayTheTuneTwiceAndWin) {
+    TilesGame game(data, eighths());
+    const auto& tiles = game.controller().inst;
+    ASSERT_EQ(tiles.size(), 16u);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_DOUBLE_EQ(tiles[i].width, 216);
+        EXPECT_DOUBLE_EQ(tiles[i].height, 540);
+        if (i > 0) {
+            EXPECT_NE(tiles[i].column, tiles[i - 1].column);
+        }
+    }
+    EXPECT_EQ(game.look().tile, tiles[0].box());
+    EXPECT_TRUE(game.shows("0%"));
+
+    EXPECT_FALSE(isAudible(game.record(30)));
+    ASSERT_TRUE(game.tapNextTile());
+    EXPECT_TRUE(isAudible(game.record(10)));
+    ASSERT_TRUE(game.playToWin());
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_EQ(game.stored("medalsEasy_4"), 1);
+    EXPECT_FALSE(game.look().tile);
+
+    EXPECT_TRUE(isAudible(game.record(60)));  // the applause
+    game.tap({500, 500});
+    EXPECT_EQ(game.screen(), app::rm_GAME_PORTRAIT);  // the first two seconds belong to the win
+    game.run(60);
+    game.tap({500, 500});
+    game.run();
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+}
+
+TEST_F(Tiles, NothingMovesBeforeTheFirstHitAndTheSpeedBarSetsTheSpeed) {
+    TilesGame game(data, eighths());
+    game.run(100);
+    EXPECT_EQ(song::global.totalAddY, 0);
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.85);
+    EXPECT_TRUE(game.shows("Slow"));
+
+    const runtime::Rect bar = portrait::SpeedBar::bar();
+    game.tap({bar.right() - 5, bar.centre().y});
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 1.3);
+    EXPECT_TRUE(game.shows("Very fast"));
+    game.tap({bar.x + 0.3 * bar.width, bar.centre().y});
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.85);
+    EXPECT_EQ(game.fullHearts(), 3);  // taps before the first hit cost nothing
+}
+
+TEST_F(Tiles, PauseHoldsTheStripAndATapOnTheTileGoesOn) {
+    TilesGame game(data, eighths());
+    game.tapNextTile();
+    game.run(5);
+    game.tapObject("oPausePortrait");
+    const double pausedAt = song::global.totalAddY;
+    game.run(30);
+    EXPECT_EQ(song::global.totalAddY, pausedAt);
+    EXPECT_TRUE(game.controller().isGamePaused);
+
+    game.tapNextTile();
+    game.run(3);
+    EXPECT_GT(song::global.totalAddY, pausedAt);
+    EXPECT_EQ(game.fullHearts(), 3);
+}
+
+TEST_F(Tiles, LeavingTheAppPausesTheGame) {
+    TilesGame game(data, eighths());
+    game.tapNextTile();
+    game.run(5);
+    game.leave();
+    game.run(30);
+    game.comeBack();
+    game.run(5);
+    const double pausedAt = song::global.totalAddY;
+    game.run(30);
+    EXPECT_EQ(song::global.totalAddY, pausedAt);
+    game.tapNextTile();
+    game.run(3);
+    EXPECT_GT(song::global.totalAddY, pausedAt);
+}
+
+TEST_F(Tiles, AMissCostsAHeartAndBringsTheTileBackToTheStartLine) {
+    TilesGame game(data, eighths());
+    game.tapNextTile();
+    missByWaiting(game);
+    EXPECT_EQ(game.fullHearts(), 2);
+    waitForTheTileToTap(game);
+    EXPECT_TRUE(tileWaitsOnTheStartLine(game));
+    const double broughtBack = song::global.totalAddY;
+    game.run(60);
+    EXPECT_EQ(song::global.totalAddY, broughtBack);
+    EXPECT_EQ(game.controller().currently_active, 1);
+    ASSERT_TRUE(game.playToWin());
+    EXPECT_EQ(game.fullHearts(), 2);
+}
+
+TEST_F(Tiles, ATapOnAnEmptyLaneAboveTheStartLineIsBroughtDownAndEnds) {
+    TilesGame game(data, eighths());
+    game.tapNextTile();
+    game.run(2);
+    ASSERT_LT(game.controller().activeTile().y, game.controller().yStart);
+    // A tap on the tile in the same frame comes too late: the miss has ended that frame's input.
+    game.down(1, game.look().tile->centre());
+    game.tapBeside();
+    game.up(1);
+    EXPECT_EQ(game.fullHearts(), 2);
+    EXPECT_TRUE(game.has("oWrongNote"));
+    EXPECT_EQ(game.controller().currently_active, 1);
+    waitForTheTileToTap(game);
+    EXPECT_TRUE(tileWaitsOnTheStartLine(game));
+    EXPECT_FALSE(game.has("oWrongNote"));
+}
+
+TEST_F(Tiles, TheThirdMissBringsThePanelWhoseChoicesWaitBeforeTheyAnswer) {
+    TilesGame game(data, eighths());
+    loseEveryHeart(game);
+    EXPECT_EQ(game.fullHearts(), 0);
+    ASSERT_TRUE(game.runUntil([&] { return game.has("oBackContinue"); }, 200));
+    EXPECT_TRUE(game.has("oSad"));
+    game.tapText("Enough...");
+    EXPECT_EQ(game.screen(), app::rm_GAME_PORTRAIT);
+    game.run(160);
+    game.tapText("Try again!");
+    game.run();
+    EXPECT_EQ(game.screen(), app::rm_GAME_PORTRAIT);
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_EQ(game.controller().currently_active, 0);
+    EXPECT_FALSE(game.has("buttonFailed"));
+}
+
+TEST_F(Tiles, EnoughLeadsToTheMenu) {
+    TilesGame game(data, eighths());
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.has("oBackContinue"); }, 200));
+    game.run(160);
+    game.tapText("Enough...");
+    game.run();
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_FALSE(app::global.portrait);
+}
+
+TEST_F(Tiles, AWatchedVideoContinuesWithEveryHeartFull) {
+    TilesGame game(data, eighths());
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
+    game.tapText("Continue");
+    game.run();
+    EXPECT_TRUE(game.shows("Watch a short video to continue?"));
+    game.tapText("Yes");
+    ASSERT_TRUE(game.runUntil([&] { return game.has("oFullScreenAd"); }, 10));
+    ASSERT_TRUE(game.runUntil([&] { return !game.has("oFullScreenAd"); }, 3000));
+    waitForTheTileToTap(game);
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_FALSE(game.has("buttonFailed"));
+    EXPECT_FALSE(game.has("oBackContinue"));
+    EXPECT_TRUE(tileWaitsOnTheStartLine(game));
+    ASSERT_TRUE(game.playToWin());
+}
+
+TEST_F(Tiles, ADeclinedVideoLeadsToTheMenuWithAnInterstitialDue) {
+    TilesGame game(data, eighths());
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
+    game.tapText("Continue");
+    game.run();
+    game.tap({100, 100});  // the question waits for an answer
+    ASSERT_TRUE(game.shows("Watch a short video to continue?"));
+    game.tapText("No");
+    game.run();
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_TRUE(app::global.backFromGame_ShowAd);
+}
+
+TEST_F(Tiles, WithoutAdsTheContinueRevivesAtOnce) {
+    TilesGame game(data, eighths());
+    const std::unique_ptr<bool, void (*)(bool*)> adsBack(&app::global.containAds,
+                                                         [](bool* ads) { *ads = true; });
+    app::global.containAds = false;
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("Continue"); }, 200));
+    game.tapText("Continue");
+    game.run(2);
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_FALSE(game.has("oBackContinue"));
+}
+
+TEST_F(Tiles, ASongThatTakesNoTimeIsWonWithOneTap) {
+    TilesGame game(data, midiFile({Track().note(0, 60, 0).note(0, 64, 0)}));
+    const auto& tiles = game.controller().inst;
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[1].height, 0);
+    EXPECT_TRUE(game.shows("0%"));
+    ASSERT_TRUE(game.tapNextTile());
+    EXPECT_TRUE(game.has("oYouWin"));
+    EXPECT_TRUE(game.shows("0%"));
+}
+
+TEST_F(Tiles, TheSecondRunOfASongPlayedTwiceStartsAtTheFirstTempo) {
+    TilesGame game(data, midiFile({Track().tempo(0, 120).tempo(4 * eighth, 60).melody(tune, eighth)}));
+    const int half = static_cast<int>(game.controller().inst.size()) / 2;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (game.controller().currently_active < half && !game.tapNextTile()) game.run();
+            return game.controller().currently_active == half;
+        },
+        3000));
+    EXPECT_DOUBLE_EQ(song::global.tempoFactor, 60);
+    ASSERT_TRUE(game.runUntil([&] { return game.tapNextTile(); }));
+    EXPECT_DOUBLE_EQ(song::global.songSpeed, game.controller().songSpeed_first);
+}
+
+TEST_F(Tiles, OnTheDesktopTheGamePlaysItselfAfterTheFirstHit) {
+    TilesGame game(data, eighths(), Kind::desktop);
+    game.tapNextTile();
+    EXPECT_TRUE(game.runUntil([&] { return game.has("oYouWin"); }, 3000));
+}
+
+TEST_F(Tiles, TurningThePhoneOnItsSideBeforeTheFirstHitStartsAgain) {
+    TilesGame game(data, eighths());
+    const double firstStart = game.controller().time_create;
+    game.display.heldUpright = true;
+    game.run(100);
+    game.display.heldUpright = false;
+    game.run(2);
+    const double secondStart = game.controller().time_create;
+    EXPECT_GT(secondStart, firstStart);
+    EXPECT_EQ(game.look().size, (runtime::Size{1080, 1920}));
+
+    game.display.heldUpright = true;  // too soon after the last time
+    game.run();
+    game.display.heldUpright = false;
+    game.run(2);
+    EXPECT_EQ(game.controller().time_create, secondStart);
+
+    game.display.heldUpright = true;
+    game.run(100);
+    game.tapNextTile();
+    game.display.heldUpright = false;
+    game.run(2);
+    EXPECT_EQ(game.controller().time_create, secondStart);
+}
+
+TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
+    TilesGame game(data, eighths());
+    portrait::global.isToCircle = true;
+    game.controller().layOutTiles();
+    const portrait::ob& first = game.controller().inst[0];
+    EXPECT_EQ(first.box().centre().x, first.x + first.width / 2);
+    EXPECT_LT(first.box().width, first.width);
+
+    game.tapNextTile();
+    game.run(3);
+    game.tapBeside();
+    EXPECT_EQ(game.fullHearts(), 3);
+    EXPECT_GT(game.controller().inst[0].prizeAlpha, 0);
+    ASSERT_TRUE(game.playToWin());
+}
+
+TEST_F(Tiles, ASongWithoutNotesToPlayShowsTheErrorAndTheMenu) {
+    Track drums;
+    drums.melody({36, 38, 36, 38}, eighth, 10);
+    TilesGame game(data, midiFile({drums}));
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_TRUE(std::ranges::any_of(game.dialogs.unanswered, [](const auto& dialog) {
+        return dialog.text == "This song could not be loaded.";
+    }));
+}
+
+}  // namespace
+}  // namespace test
