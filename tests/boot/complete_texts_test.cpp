@@ -117,6 +117,9 @@ TEST(CompleteTexts, TheDictionaryHasEveryTextThatTheGameAsksFor) {
             game.tapPause();
             game.openOptions();
             game.run(30);
+            for (const auto& object : game.look().objects) {
+                if (object.name == "oRestart" && object.box) game.tap(object.box->centre());
+            }
         });
     }
     walk.throughSong("master", [](test::FallingGame& game) {

@@ -214,6 +214,9 @@ private:
         game->tap(optionsButton);
         game->run(30);
         keep("paused game's options" + turned, *game);
+        game->tapObject("oRestart");
+        game->run(30);
+        keep("restart question" + turned, *game);
     }
 
     /// The master level's score, which has the most to say: four notes go by unplayed.

@@ -311,8 +311,7 @@ TEST_F(Menu, TheLanguageListWaitsForItsNotice) {
     game->run(5);
     game->tapText("Español");
     game->run(30);
-    // The notice is already in the chosen language.
-    const std::string gotIt = app::getTranslation("btn_got_it_thanks");
+    const std::string gotIt = app::getTranslation("btn_got_it_thanks");  // in the new language
     ASSERT_TRUE(game->shows(gotIt));
     game->tapText("Français");
     game->run(30);
