@@ -23,6 +23,7 @@
 #include "game/play/framing.h"
 #include "game/play/judging.h"
 #include "game/play/real_piano.h"
+#include "game/sheet_set_up.h"
 #include "game/song_set_up.h"
 #include "keyboard/global.h"
 #include "runtime/engine.h"
@@ -76,6 +77,7 @@ void oGameLandscape::setUp() {
 
     if (isMasterLevel()) runtime::create<oKeepRyhtm>(layer::keep, *scene_);
     if (isRealPianoMode()) createPitchDetector(*scene_);
+    if (isSheetMode()) createSheet(*scene_);
     createControls(*scene_);
     frameOpening(*scene_);
 }
@@ -99,7 +101,9 @@ keyboard::cam_zub& oGameLandscape::createCamera() {
                !app::global.exitingMode;
     };
     host.isGamePaused_show_tiles = [this] { return scene_->state.isGamePaused_show_tiles; };
-    host.heightAdjusted = [] {};
+    host.heightAdjusted = [this] {
+        if (scene_ && scene_->sheet) scene_->sheet->set_sheet_sur_w_h();
+    };
     return runtime::create<keyboard::cam_zub>(layer::notes, std::move(host));
 }
 

@@ -12,6 +12,7 @@
 #include "game/strip/strip.h"
 #include "keyboard/camera/game_camera.h"
 #include "keyboard/input_detect.h"
+#include "sheet/sheet_object.h"
 #include "song/dispatch.h"
 #include "sound/song_voices.h"
 
@@ -42,6 +43,8 @@ struct Scene {
     KeptLights keptLights;
     /// Sheet mode: the eye is shut, and the player reads from the notation alone.
     bool hidesReadingAids = false;
+    /// Sheet mode: the notation, which takes the tiles' place.
+    runtime::Handle<sheet::oSheet> sheet;
 
     Tally tally;
     RestCount rest;

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "sheet/engraver.h"
+#include "sheet/layout.h"
+#include "sheet/score_of_song.h"
 #include "song/cutter.h"
 #include "song/import/converter.h"
 #include "song/opening.h"
@@ -42,6 +45,31 @@ void checkCut(const Records& records, const CutRule& rule) {
     require(missing == 0);
 }
 
+/// Sheet mode shows the last part on one staff: every note it begins has a head, and the last bar closes.
+void engraveSheet(const Song& song, const ChannelStatistics& channels, int part) {
+    const Cut cut = cutSections(song.records, fallingNoteRule(channels, part, 0));
+    const sheet::Score score = sheet::scoreOf({.sections = cut.sections,
+                                               .channels = {part},
+                                               .quarterTicks = song.quarterTicks,
+                                               .time_waste = song.time_waste,
+                                               .opening = findOpening(song.records),
+                                               .imported = true});
+    sheet::Engraving engraving = sheet::engrave(score);
+    sheet::analyze_print_order(engraving, {});
+    long notes = 0;
+    for (const sheet::Onset& onset : score.onsets) notes += static_cast<long>(onset.notes[0].size());
+    for (const sheet::MusicObject& object : engraving.music_object) {
+        if (const auto* column = std::get_if<sheet::BunchColumn>(&object)) {
+            if (const sheet::Bunch* bunch = column->at(0)) {
+                for (const sheet::SingleNote& note : bunch->full) notes -= note.tied_end ? 0 : 1;
+            }
+        }
+    }
+    require(notes == 0 || engraving.lastMeasure() >= sheet::mostMeasures);
+    const auto* last = std::get_if<sheet::music_line>(&engraving.music_object.back());
+    require(last && last->line_type == sheet::LineType::line_type_final);
+}
+
 void play(Song song) {
     checkRecords(song.records);
     const ChannelStatistics channels = surveyChannels(song.records, {.imported = true});
@@ -53,6 +81,7 @@ void play(Song song) {
     checkRecords(song.records);
     checkCut(song.records, fallingNoteRule(channels, lastPart, song.quarterTicks / 16));
     checkCut(song.records, fallingNoteRule(channels, allChannels, 0));
+    engraveSheet(song, channels, lastPart);
 }
 
 }  // namespace

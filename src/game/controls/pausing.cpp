@@ -39,10 +39,12 @@ void openSecondStage(Scene& scene) {
     openFirstStage(scene);
     scene.state.isGamePaused = true;
     scene.state.watchModeFinished = false;
+    if (scene.sheet) scene.sheet->fadeOut();
 }
 
 void resume(Scene& scene) {
     closeLists(scene);
+    if (scene.sheet && (scene.state.isGamePaused || !scene.state.isGameStarted)) scene.sheet->fadeIn();
     scene.state.isGamePaused = scene.state.isGamePaused_show_tiles = false;
     runtime::display().allowPowerSaving(false);
 }

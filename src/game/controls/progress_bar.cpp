@@ -68,7 +68,9 @@ void oProgress_ZUB::step() {
 void oProgress_ZUB::drawGui(Canvas& canvas) {
     if (isPickerOpen() || isOpen<oRestart>()) return;
     progress_zub_draw_progress(canvas);
-    if (time_show_msg_hand_ > 0 && scene_.state.isOnShow()) drawHandHint(canvas);
+    // The hint counts its time only while the sheet is fully shown.
+    const bool sheetShown = !scene_.sheet || scene_.sheet->surface_alpha() >= 1;
+    if (time_show_msg_hand_ > 0 && scene_.state.isOnShow() && sheetShown) drawHandHint(canvas);
     if (isOpen<oTransposeScale>()) return;
 
     if (const auto position = std::exchange(skip_length_, std::nullopt)) return jump(*position);

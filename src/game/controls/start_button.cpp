@@ -75,6 +75,7 @@ void oStartGame_ZUB::followFinger() {
 void oStartGame_ZUB::start() {
     PlayState& state = scene_.state;
     if (isWatchLevel()) app::addWatchMedal(app::global.currentMidiFile);
+    if (scene_.sheet) scene_.sheet->set_sheet_sur_w_h();
     resume(scene_);
     showBanner();
     state.awaitsStart = false;

@@ -1,5 +1,6 @@
 #include "game/paint/key_painter.h"
 
+#include "app/fonts.h"
 #include "game/mode.h"
 #include "game/paint/key_hints.h"
 #include "keyboard/painting.h"
@@ -61,6 +62,20 @@ void paint_keys_levels_2_3(Canvas& canvas, Scene& scene) {
     if (hinted) draw_finger_hint(canvas, scene, *hinted);
 }
 
+/// A black key has no label of its own; the sheet names those of the notes that it lights.
+void nameBlackKeys(Canvas& canvas, const Scene& scene) {
+    if (!scene.sheet) return;
+    for (const auto& [note, name] : scene.sheet->notes_on_black_keys()) {
+        const oKey& key = scene.keys()[note];
+        if (scene.hidesReadingAids && !key.isTriggered_key) continue;
+        canvas.pen = {.font = app::arialSharp,
+                      .colour = colour::white,
+                      .halign = runtime::HAlign::centre,
+                      .valign = runtime::VAlign::middle};
+        canvas.text(keyboard::labelPoint(key), name, {.scale = keyboard::labelScale});
+    }
+}
+
 /// Says whether the key is pointed out as the one to press now.
 bool paintSheetKey(Canvas& canvas, const Scene& scene, oKey& key) {
     const Tile* tile = tileOf(scene, key);
@@ -91,6 +106,7 @@ void paint_keys_levels_2_3_sheet(Canvas& canvas, Scene& scene) {
         if (paintSheetKey(canvas, scene, key)) hinted = &key;
     }
     mark_c4_key(canvas, scene);
+    nameBlackKeys(canvas, scene);
     if (hinted) draw_finger_hint_immediately(canvas, scene, *hinted, 1);
     if (scene.hidesReadingAids) answerWrongTouch(canvas, scene);
 }

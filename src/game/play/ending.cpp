@@ -50,11 +50,14 @@ void passLastTile(Scene& scene, const Tile& last) {
 void watchForEnd(Scene& scene) {
     PlayState& state = scene.state;
     if (state.hasFailed) return;
-    state.hasRunOut = scene.strip.hasRunOut();
+    // The sheet's last measure may end after the last note.
+    state.hasRunOut = scene.strip.hasRunOut() && (!scene.sheet || scene.sheet->hasReachedEnd());
     if (state.hasRunOut) stopStrip(scene);
 
     const bool isPausedByPlayer = state.isInEitherPause() && !state.isGameFinished;
-    if (!isPausedByPlayer && scene.endTimer.runsOut()) endSong(scene);
+    if (isPausedByPlayer || !scene.endTimer.runsOut()) return;
+    if (scene.sheet && !scene.sheet->hasReachedEnd()) return scene.endTimer.set(1);
+    endSong(scene);
 }
 
 void endNow(Scene& scene) {

@@ -1,0 +1,85 @@
+#include "sheet/page.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "sheet/glyphs.h"
+
+namespace sheet {
+
+Page::Page(Engraving engraving, DisplayList list, Geometry geometry)
+    : engraving_(std::move(engraving)), list_(std::move(list)), geometry_(std::move(geometry)) {
+    height_shown_sheet_surface = list_.height_shown_sheet_surface;
+}
+
+void Page::set_sheet_sur_w_h_only(double bandBottom) {
+    height_shown_sheet_surface = list_.y_bottom_note - list_.y_top_note;
+    ratio_stretch_sheet = bandBottom / height_shown_sheet_surface;
+    width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
+}
+
+void Page::set_sheet_sur_w_h(double bandBottom) {
+    ratio_stretch_sheet = bandBottom / height_shown_sheet_surface;
+    width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
+    // At the last page the scale changes, and the page stays.
+    if (!started_ || measure_to_print_last < lastMeasure()) set_first_last_measures_to_print(bandBottom);
+}
+
+double Page::roomBeforeMusic(int first, double signWidth) const {
+    const Geometry& g = geometry_;
+    double room = g.stave_x + g.space_before_clef() + g.clef_width() + 0.2 * g.note_width;
+    const Measure& opening = measure(first);
+    if (!opening.bar_new_key) room += (std::abs(opening.bar_key) - 1) * signWidth + 0.2 * g.note_width;
+    return room;
+}
+
+void Page::set_first_last_measures_to_print(double bandBottom) {
+    const int N = lastMeasure();
+    if (N < 1) return;
+    set_sheet_sur_w_h_only(bandBottom);
+    started_ = true;
+    replace_content_sheet_surface = true;
+    const int f = measure_to_print_first = curr_measure;
+    const int key = measure(f).bar_key;
+    const double signWidth =
+        geometry_.width(uni(key > 0 ? glyph::mc_accidental_sharp : glyph::mc_accidental_flat));
+    const double room = roomBeforeMusic(f, signWidth);
+    int last = f;
+    while (last < N && room + measure(last + 2).bar_x - measure(f).bar_x < width_of_drawn_surface) ++last;
+    measure_to_print_last = last;
+    const double wide = room + measure(f + 1).bar_x - measure(f).bar_x;
+    if (last == f && wide > 0.99 * width_of_drawn_surface) {
+        // A measure wider than the page shrinks the band until it fits.
+        ratio_stretch_sheet *= 0.99 * width_of_drawn_surface / wide;
+        width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
+        height_shown_sheet_surface = bandBottom / ratio_stretch_sheet;
+    }
+    shift_x_all = measure(1).bar_x - measure(f).bar_x;
+}
+
+void Page::seek(double position) {
+    const int N = lastMeasure();
+    while (curr_measure > 1 && position < measure(curr_measure).bar_start) --curr_measure;
+    while (curr_measure < N && position > measure(curr_measure).bar_end) ++curr_measure;
+}
+
+void Page::set_measures_range_to_print(double position, double bandBottom) {
+    const int N = lastMeasure();
+    if (N < 1) return;
+    timeLine_game = std::max(0.0, position);
+    const Measure& current = measure(curr_measure);
+    const double length = current.bar_end - current.bar_start;
+    if (timeLine_game < current.bar_start || timeLine_game > current.bar_end + length) {
+        // A scrub, a skip or a restart.
+        jumped = true;
+        seek(timeLine_game);
+        set_first_last_measures_to_print(bandBottom);
+        return;
+    }
+    if (timeLine_game > current.bar_end && curr_measure < N) ++curr_measure;
+    if (curr_measure > measure_to_print_last && measure_to_print_last < N)
+        set_first_last_measures_to_print(bandBottom);
+}
+
+}  // namespace sheet

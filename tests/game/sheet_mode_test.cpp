@@ -1,0 +1,51 @@
+// Sheet mode: the falling-note game with the song as notation above the keyboard.
+#include "game/game_fixture.h"
+#include "game/sheet_set_up.h"
+
+namespace test {
+namespace {
+
+class SheetMode : public GameTest {
+protected:
+    /// Four measures of quarters in one hand.
+    static std::string melody() {
+        std::vector<int> notes;
+        for (int bar = 0; bar < 4; ++bar)
+            notes.insert(notes.end(), scaleNotes.begin(), scaleNotes.begin() + 4);
+        return midiFile({Track().melody(notes, quarter)});
+    }
+};
+
+TEST_F(SheetMode, FadesInAtTheStartAndFollowsTheMusic) {
+    FallingGame game(data, "sheet-watch", melody());
+    const sheet::oSheet* sheet = game.scene().sheet.get();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->page().lastMeasure(), 4);
+    game.start();
+    game.run(60);
+    EXPECT_GT(sheet->surface_alpha(), 0.9);
+
+    ASSERT_TRUE(game.runUntil([&] { return sheet->page().curr_measure == 2; }));
+    const double position = game::sheetPosition(game.scene());
+    EXPECT_NEAR(position, sheet->page().measure(2).bar_start, 200);
+    EXPECT_GE(sheet->page().measure_to_print_last, 2);
+}
+
+TEST_F(SheetMode, HidesTheSheetWithTheOptions) {
+    FallingGame game(data, "sheet-watch", melody());
+    game.start();
+    game.run(60);
+    game.openOptions();
+    game.run(2);
+    EXPECT_EQ(game.scene().sheet->surface_alpha(), 0);
+}
+
+TEST_F(SheetMode, EndsWhenTheLastMeasureHasBeenPlayed) {
+    FallingGame game(data, "sheet-practice", melody());
+    game.start();
+    ASSERT_TRUE(game.playToScore());
+    EXPECT_TRUE(game.scene().sheet->hasReachedEnd());
+}
+
+}  // namespace
+}  // namespace test
