@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "portrait/dormant/older_routines.h"
+#include "support/midi_builder.h"
+#include "support/tiles_game.h"
 
 namespace portrait {
 namespace {
@@ -18,6 +20,9 @@ TEST(OlderRoutines, TheLaneChoosersAvoidTheLanesBefore) {
     EXPECT_EQ(chooseNotOldOld(0, 2, [](int) { return 1; }), 3);
     int next = 0;
     EXPECT_EQ(chooseNotOlderPlace(0, 1, 5, [&](int) { return next++; }), 2);
+    next = 0;
+    EXPECT_EQ(chooseNotOlderPlace(0, 0, 2, [&](int) { return next++ < 3 ? 0 : 1; }), 1);
+    EXPECT_EQ(chooseNotOlderPlace(0, 1, 2, [](int) { return 1; }), 1);  // no lane is free
 }
 
 TEST(OlderRoutines, TheNoteOfASectionIsItsHighestOnTheChannel) {
@@ -29,6 +34,28 @@ TEST(OlderRoutines, TheNoteOfASectionIsItsHighestOnTheChannel) {
                                 0};
     EXPECT_EQ(findNoteOfSection(section, 1), 67);
     EXPECT_EQ(findNoteOfSection(section, 3), 26);
+}
+
+TEST(OlderRoutines, APressOnAnotherTileCostsAHeartOnceTheGameHasStarted) {
+    test::TempFolder data;
+    test::TilesGame game(data, test::midiFile({test::Track().melody({60, 62, 64, 65, 67, 69, 71, 72}, 240)}));
+    oGame_Portrait& controller = game.controller();
+    const auto pressAndCheck = [&](int tile) {
+        game.down(0, controller.inst[tile].box().centre());
+        game.run();
+        checkIfPressedWrong(controller, tile);
+        game.up(0);
+        game.run();
+    };
+
+    pressAndCheck(1);
+    EXPECT_FALSE(controller.isGameStartedEver);
+    EXPECT_EQ(game.fullHearts(), 3);
+
+    ASSERT_TRUE(game.tapNextTile());
+    ASSERT_TRUE(controller.isGameStarted);
+    pressAndCheck(controller.currently_active + 1);
+    EXPECT_EQ(game.fullHearts(), 2);
 }
 
 }  // namespace

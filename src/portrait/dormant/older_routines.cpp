@@ -23,8 +23,12 @@ int chooseNotOldOld(int last, int beforeLast, const Draw& draw) {
 }
 
 int chooseNotOlderPlace(int last, int beforeLast, int lanes, const Draw& draw) {
+    const auto taken = [&](int lane) { return lane == last || lane == beforeLast; };
+    int free = 0;
+    for (int lane = 0; lane < lanes; ++lane) free += taken(lane) ? 0 : 1;
     int lane = draw(lanes);
-    while (lanes > 2 && (lane == last || lane == beforeLast)) lane = draw(lanes);
+    // With every lane taken, any will do.
+    while (free > 0 && taken(lane)) lane = draw(lanes);
     return lane;
 }
 

@@ -126,6 +126,4 @@ void draw_and_check_button_game_mode(Canvas& canvas, oGame_Portrait& game, const
     game.layOutTiles();
 }
 
-void draw_and_check_button_rotate_screen() {}
-
 }  // namespace portrait

@@ -31,7 +31,5 @@ void draw_prevent_start(runtime::Canvas& canvas, const oGame_Portrait& game, Pre
 void draw_and_check_button_skin(runtime::Canvas& canvas, oGame_Portrait& game, const PreStart& state);
 void draw_and_check_button_rows_number(runtime::Canvas& canvas, oGame_Portrait& game, PreStart& state);
 void draw_and_check_button_game_mode(runtime::Canvas& canvas, oGame_Portrait& game, const PreStart& state);
-/// The rotation was given up before it was built.
-void draw_and_check_button_rotate_screen();
 
 }  // namespace portrait
