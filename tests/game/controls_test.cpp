@@ -66,6 +66,23 @@ TEST_F(Controls, TheRestartBoxKeepsItsTouchesToItself) {
     EXPECT_EQ(position(), 0);
 }
 
+TEST_F(Controls, AStartUnderTheRestartQuestionTakesTheQuestionAway) {
+    // Space starts the song a frame later, while the icon's press has opened the question.
+    FallingGame game(data, "practice", scale());
+    game.key(Key::Space);
+    game.down(0, game.objectBox("oRestart").centre());
+    game.run();
+    game.up(0);
+    game.run(2);
+    EXPECT_FALSE(game.shows("Cancel"));
+
+    game.key(Key::Backspace);
+    game.run(2);
+    game.key(Key::Backspace);
+    game.run(2);
+    EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE) << "Back was locked out";
+}
+
 TEST_F(Controls, TheSpeedStaysWithinItsBoundsAndAboveZero) {
     FallingGame game(data, "practice", scale(), Kind::desktop);
     game.drag({980, 300}, {500, 300});

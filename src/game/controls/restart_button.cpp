@@ -54,7 +54,11 @@ void drawBox(Canvas& canvas) {
 }  // namespace
 
 void oRestart::drawGuiEnd(Canvas& canvas) {
-    if (!state_.isInEitherPause()) return deactivate();
+    // The song can start or go on under the question, as when Space and the icon come in one frame.
+    if (!state_.isInEitherPause()) {
+        closeQuestion();
+        return deactivate();
+    }
     if (state_.scrollingNow || isPickerOpen()) return;
 
     app::draw_sprite_outlined(canvas, sRestart, iconAt, 1);
@@ -73,8 +77,12 @@ void oRestart::takeAnswer() {
     if (finger.releasedIn(restartArea)) {
         app::roomChange(app::roomChangeGame);
     } else if (finger.releasedIn(cancelArea)) {
-        isTouched_ = app::global.exitingMode = false;
+        closeQuestion();
     }
+}
+
+void oRestart::closeQuestion() {
+    if (isTouched_) isTouched_ = app::global.exitingMode = false;
 }
 
 }  // namespace game

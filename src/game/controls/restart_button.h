@@ -19,6 +19,8 @@ public:
 
 private:
     void takeAnswer();
+    /// The modal lock goes with the question.
+    void closeQuestion();
 
     const PlayState& state_;
     bool isTouched_ = false;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` lays out the program, its files, a desktop entry and an icon;
+# started from another working folder, the program finds its files and keeps the player's data under
+# XDG_DATA_HOME.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ "${2:-}" != --with-display ]; then
+    cmake --install "$build" --prefix "$work/usr" >/dev/null
+    for file in bin/quorvel share/applications/quorvel.desktop share/icons/hicolor/scalable/apps/quorvel.svg \
+        share/quorvel/assets/dictionary/local_dictionary.csv; do
+        [ -e "$work/usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
+    done
+    desktop-file-validate "$work/usr/share/applications/quorvel.desktop"
+    cp -r "$work/usr" "$work/moved"  # the program finds its files wherever the tree lands
+    rm -rf "$work/usr"
+    xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' "$0" "$work/moved/bin/quorvel" --with-display
+    exit
+fi
+
+program=$1
+mkdir "$work/elsewhere" "$work/home"
+cd "$work/elsewhere"
+XDG_DATA_HOME=$work/home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "$program" &
+timeout 60 xdotool search --sync --name '^Quorvel$' >/dev/null
+timeout 120 bash -c "until grep -qsx entry_counter=1 '$work/home/quorvel/achievements.ini'; do sleep 0.1; done"
+kill $!
+wait $! || true
+[ -z "$(ls -A "$work/elsewhere")" ] || { echo "wrote into the working folder: $(ls -A "$work/elsewhere")" >&2; exit 1; }

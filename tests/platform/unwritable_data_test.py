@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""The game on a data folder that it cannot write, because the disk is full or the folder is read-only:
+it still starts and plays, keeps what was saved before, and tells that an import could not be saved.
+
+    unwritable_data_test.py REPLAY_TOOL SONG.mid
+
+It mounts its own small folders, so it runs in a mount namespace of its own, and is skipped where none
+can be made."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIPPED = 77
+
+
+class Game:
+    def __init__(self, tool, data):
+        self.tool = subprocess.Popen([tool, "--data", data], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+
+    def ask(self, command):
+        self.tool.stdin.write(command + "\n")
+        self.tool.stdin.flush()
+        return json.loads(self.tool.stdout.readline())
+
+    def reach_menu(self):
+        self.ask("run 300")
+        self.ask("answer no")  # the consent form
+        self.ask("run 10")
+        return self.ask("look")
+
+    def texts(self):
+        return [text["text"] for text in self.ask("look")["texts"]]
+
+    def import_song(self, path):
+        self.ask(f"pick {path}")
+        self.ask("run 30")
+        return self.ask("look")
+
+    def plays(self, song):
+        self.ask(f"play watch {song}")
+        self.ask("run 5")
+        start = next(thing["box"] for thing in self.ask("look")["objects"] if thing["name"] == "oStartGame_ZUB")
+        self.ask(f"down 0 {start[0] + start[2] / 2} {start[1] + start[3] / 2}")
+        self.ask("run 1")
+        self.ask("up 0")
+        self.ask("run 180")
+        return self.ask("look")["voices"] > 0
+
+    def close(self):
+        self.tool.stdin.close()
+        return self.tool.wait()
+
+
+def fill(folder):
+    with open(os.path.join(folder, "filler"), "wb") as filler:
+        try:
+            while True:
+                filler.write(bytes(65536))
+                filler.flush()
+        except OSError:
+            pass
+
+
+def check(tool, song, spoil, label):
+    data = tempfile.mkdtemp()
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", data], check=True)
+    try:
+        picked = os.path.join(tempfile.mkdtemp(), "Kept tune.mid")
+        shutil.copy(song, picked)
+        game = Game(tool, data)
+        game.reach_menu()
+        game.import_song(picked)
+        assert game.close() == 0
+        spoil(data)
+
+        game = Game(tool, data)
+        game.reach_menu()
+        shutil.move(picked, picked.replace("Kept", "Lost"))
+        frame = game.import_song(picked.replace("Kept", "Lost"))
+        assert frame["dialog"] and "could not be saved" in frame["dialog"], f"{label}: {frame['dialog']}"
+        game.ask("answer yes")
+        game.ask("run 30")
+        texts = game.texts()
+        assert "Kept tune" in texts, f"{label}: the earlier import is gone: {texts}"
+        assert "Lost tune" not in texts, f"{label}: the failed import is listed"
+        assert game.plays("songs/kids/frere-jacques.mid"), f"{label}: the song is silent"
+        assert game.close() == 0, f"{label}: the game failed"
+    finally:
+        subprocess.run(["umount", data])
+
+
+def main(tool, song):
+    check(tool, song, fill, "full")
+    check(tool, song, lambda data: subprocess.run(["mount", "-o", "remount,ro", data], check=True), "read-only")
+    print("With a full or read-only data folder the game plays, keeps its imports and saves no new one.")
+
+
+if __name__ == "__main__":
+    if os.environ.get("QUORVEL_OWN_MOUNTS") != "1":
+        env = dict(os.environ, QUORVEL_OWN_MOUNTS="1")
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            print("No mount namespace can be made here.")
+            sys.exit(SKIPPED)
+        os.execvpe("unshare", ["unshare", "-m", "--propagation", "private", sys.argv[0], *sys.argv[1:]], env)
+    main(*sys.argv[1:])

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""The Windows build under wine and Xvfb: it opens its window, a song is chosen from the menu with the
+mouse, and the song sounds. Where to click is asked of the replay tool, which lays out the same screens.
+
+    windows_test.py ZIP REPLAY_TOOL
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+
+class Layout:
+    """The replay tool on the desktop, taken through the same steps as the real program."""
+
+    def __init__(self, tool, data):
+        self.tool = subprocess.Popen([tool, "--data", data, "--desktop"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+        self.ask("run 200")
+
+    def ask(self, command):
+        self.tool.stdin.write(command + "\n")
+        self.tool.stdin.flush()
+        return json.loads(self.tool.stdout.readline())
+
+    def where(self, text=None, name=None):
+        """The middle of a drawn text or an object, and the logical screen's size."""
+        frame = self.ask("look")
+        things = frame["texts"] if text else frame["objects"]
+        for thing in things:
+            if (thing.get("text") == text if text else thing["name"] == name) and thing["box"]:
+                x, y, width, height = thing["box"]
+                return (x + width / 2, y + height / 2), frame["size"]
+        sys.exit(f"not on the screen {frame['screen']}: {text or name}")
+
+    def tap(self, point):
+        self.ask(f"down 0 {point[0]} {point[1]}")
+        self.ask("run 2")
+        self.ask("up 0")
+        self.ask("run 60")
+
+
+def window_geometry(window):
+    said = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                          text=True, check=True).stdout
+    values = dict(line.split("=") for line in said.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def click(window, point, logical):
+    """The picture is letterboxed into the window, never stretched."""
+    left, top, width, height = window_geometry(window)
+    scale = min(width / logical[0], height / logical[1])
+    x = left + (width - logical[0] * scale) / 2 + point[0] * scale
+    y = top + (height - logical[1] * scale) / 2 + point[1] * scale
+    subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", "1"], check=True)
+    time.sleep(3)
+
+
+def sounds_now(raw):
+    """Whether the last moment that the game played, well after the clicks in the menu, is not silent."""
+    with open(raw, "rb") as sound:
+        sound.seek(max(0, os.path.getsize(raw) - 100_000))
+        return any(sound.read())
+
+
+def main(package, tool):
+    work = tempfile.mkdtemp()
+    zipfile.ZipFile(package).extractall(work)
+    program = next(os.path.join(root, "quorvel.exe") for root, _, names in os.walk(work) if "quorvel.exe" in names)
+    raw = os.path.join(work, "sound.raw")
+    env = dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="Z:" + raw.replace("/", "\\"))
+    subprocess.run(["wineboot", "--init"], env=env, check=True, capture_output=True, timeout=300)
+    game = subprocess.Popen(["wine", program, "--data", "Z:" + os.path.join(work, "data").replace("/", "\\")],
+                            env=env, stderr=subprocess.DEVNULL)
+    try:
+        window = subprocess.run(["timeout", "120", "xdotool", "search", "--sync", "--name", "^Quorvel$"],
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        time.sleep(5)
+        layout = Layout(tool, os.path.join(work, "layout"))
+        for text in ["English", "Twinkle, Twinkle, Little Star", "Piano\ntutorial", "Watch"]:
+            point, logical = layout.where(text=text)
+            click(window, point, logical)
+            layout.tap(point)
+        point, logical = layout.where(name="oStartGame_ZUB")
+        window = subprocess.run(["xdotool", "search", "--name", "^Quorvel$"], capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        click(window, point, logical)
+        time.sleep(10)
+        if not sounds_now(raw):
+            sys.exit("the song did not sound")
+        print("The Windows build played a song under wine.")
+    finally:
+        game.kill()
+        subprocess.run(["wineserver", "-k"], env=env)
+
+
+if __name__ == "__main__":
+    if "DISPLAY" not in os.environ:
+        os.execvp("xvfb-run", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1400x900x24",
+                               sys.argv[0], *sys.argv[1:]])
+    main(*sys.argv[1:])
