@@ -1,5 +1,5 @@
-// Every song that comes with the game plays to its end in watch and in practice. Frames of a quarter
-// of a second, the longest that the game takes whole, keep this quick.
+// Every song that comes with the game plays to its end in watch, practice and master, and as sheet music.
+// Frames of a quarter of a second, the longest that the game takes whole, keep this quick.
 #include "catalogue/global.h"
 #include "game/game_fixture.h"
 
@@ -20,6 +20,14 @@ protected:
             paths.push_back(entry.fileName);
         return paths;
     }
+
+    static bool watchToEnd(FallingGame& game) {
+        for (int frame = 0; frame < 8000; ++frame) {
+            if (game.scene().state.isGameFinished) return true;
+            game.run(1, longFrame);
+        }
+        return false;
+    }
 };
 
 TEST_P(BuiltInSongs, PlayToTheirEndInWatchAndPractice) {
@@ -28,17 +36,39 @@ TEST_P(BuiltInSongs, PlayToTheirEndInWatchAndPractice) {
             const TempFolder data;
             FallingGame game(data, "watch", FallingGame::BuiltIn{path});
             game.start();
-            bool isFinished = false;
-            for (int frame = 0; frame < 8000 && !isFinished; ++frame) {
-                game.run(1, longFrame);
-                isFinished = game.scene().state.isGameFinished;
-            }
-            EXPECT_TRUE(isFinished) << path << " in watch";
+            EXPECT_TRUE(watchToEnd(game)) << path << " in watch";
         }
         const TempFolder data;
         FallingGame game(data, "practice", FallingGame::BuiltIn{path});
         game.start();
         EXPECT_TRUE(game.playToScore(20000, longFrame)) << path << " in practice";
+    }
+}
+
+TEST_P(BuiltInSongs, ReachTheirScoreInMasterWhenEachKeyIsPressedInTime) {
+    for (const std::string& path : songsOfTab(GetParam())) {
+        const TempFolder data;
+        FallingGame game(data, "master", FallingGame::BuiltIn{path});
+        game.start();
+        EXPECT_TRUE(game.playInTimeToScore(40000, longFrame)) << path;
+        const game::Tally& tally = game.scene().tally;
+        EXPECT_GT(tally.hitsAccurate, 0) << path;
+        EXPECT_EQ(tally.hitsNotAccurate + tally.hitsFarAway, 0) << path;
+    }
+}
+
+TEST_P(BuiltInSongs, PlayToTheirEndAsSheetMusic) {
+    for (const std::string& path : songsOfTab(GetParam())) {
+        {
+            const TempFolder data;
+            FallingGame game(data, "sheet-watch", FallingGame::BuiltIn{path});
+            game.start();
+            EXPECT_TRUE(watchToEnd(game)) << path << " in sheet-watch";
+        }
+        const TempFolder data;
+        FallingGame game(data, "sheet-practice", FallingGame::BuiltIn{path});
+        game.start();
+        EXPECT_TRUE(game.playToScore(20000, longFrame)) << path << " in sheet-practice";
     }
 }
 

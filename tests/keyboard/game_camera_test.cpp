@@ -103,6 +103,20 @@ TEST_F(GameCameraTest, AStretchMovesOnlyItsOwnEdges) {
     }
 }
 
+TEST_F(GameCameraTest, ALongFrameMovesTheViewAsFarAsTheShortFramesItStandsFor) {
+    const auto moved = [&](int frames, double secondsEach) {
+        camera().updateRangeNotes_simple(48, 72);
+        camera().plan = {.addX = 300, .stretch_right = 100};
+        game.run(frames, secondsEach);
+        return camera().range();
+    };
+    const RangeBox shortFrames = moved(4, 1.0 / 60);
+    const RangeBox longFrame = moved(1, 4.0 / 60);
+    EXPECT_NEAR(longFrame.left(), shortFrames.left(), 1e-6);
+    EXPECT_NEAR(longFrame.right(), shortFrames.right(), 1e-6);
+    EXPECT_GT(longFrame.left(), moved(1, 1.0 / 60).left());
+}
+
 TEST_F(GameCameraTest, AWiderViewShowsMoreAboveTheKeys) {
     for (const auto& [width, above] : {std::pair{590, 180}, {900, 270}, {1500, 360}}) {
         camera().plan = {.stretch_center = width - camera().range().width, .speed_of_stretch = 1};

@@ -1,9 +1,11 @@
 #include "support/falling_game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/storage/settings.h"
 #include "game/landscape_game.h"
+#include "game/strip/lines.h"
 #include "replay/keys_in_view.h"
 #include "song/import/import.h"
 #include "song/import/imported_list.h"
@@ -61,6 +63,32 @@ bool FallingGame::playToScore(int mostFrames, double secondsEach) {
     for (int frame = 0; frame < mostFrames && !has("oScore"); ++frame) {
         if (const std::vector<int> notes = waitingNotes(); !notes.empty()) tapKey(notes.front());
         run(1, secondsEach);
+    }
+    return has("oScore");
+}
+
+bool FallingGame::playInTimeToScore(int mostFrames, double longestFrame) {
+    constexpr double shortFrame = 1.0 / 60;
+    for (int frame = 0; frame < mostFrames && !has("oScore") && !has("o_message_general"); ++frame) {
+        // The next tile that the player has yet to press and that has not passed the band; the game presses
+        // the introduction, and a bunch goes down with one of its keys.
+        const game::Strip& strip = scene().strip;
+        const game::Tile* next = nullptr;
+        for (const game::Tile& tile : strip.tiles().subspan(std::max(0, strip.last_finished_note - 16))) {
+            if (tile.play.isTriggered || tile.is_introduction ||
+                game::isBelow(tile.y(), game::accuracyLineBottom))
+                continue;
+            next = &tile;
+            break;
+        }
+        const double step = std::max(strip.addy_fixed(), 1.0);
+        const double gap = next ? game::accuracyLineTop - next->y() : step * 60 * longestFrame;
+        if (next && gap <= step && scene().keyOf(*next).isWaiting()) {
+            // The press lands in the next frame, when the tile has moved one more step.
+            tap(placeOfKey(next->noteOfSection));
+            continue;
+        }
+        run(1, std::clamp((gap - step) / (step * 60), shortFrame, longestFrame));
     }
     return has("oScore");
 }

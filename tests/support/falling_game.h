@@ -33,6 +33,9 @@ public:
 
     /// Presses waiting keys, and nothing else, until the score screen opens; false when it has not in time.
     [[nodiscard]] bool playToScore(int mostFrames = 5000, double secondsEach = 1.0 / 60);
+    /// Presses each tile's key as the tile reaches the master level's scoring band, running frames of up
+    /// to `longestFrame` while none is near; false when the score screen has not opened in time.
+    [[nodiscard]] bool playInTimeToScore(int mostFrames, double longestFrame);
     /// What the settings hold for the song.
     double stored(std::string_view key) const;
 };

@@ -54,8 +54,11 @@ void cam_zub::step() {
     if (should_adjust_height) adjustHeight();
     captureAboveKeyb_ = captureAboveKeyb();
 
-    plan.stretch(range_);
-    if (plan.pan(range_)) publishNotesInView();
+    // The view keeps up with the song, which moves as far in a long frame as in four at most.
+    constexpr double longestFrame = 4;
+    const double frames = std::min(runtime::frameFactor(), longestFrame);
+    plan.stretch(range_, frames);
+    if (plan.pan(range_, frames)) publishNotesInView();
 
     runtime::stage().views[portNum] = {true, view(), runtime::Rect::ofSize(keyboardScreen)};
 }

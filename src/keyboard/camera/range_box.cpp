@@ -13,10 +13,16 @@ constexpr int searchHeadStart = 4;
 /// The top C lies beyond the keyboard's picture.
 constexpr int highestShownNote = highestNote - 1;
 
-/// Takes one step's share off what is left of a widening.
-double takeStretch(double& left, double speed) {
+/// The share that `frames` steps take, each of one part in `speed` of what is left: a slow frame
+/// catches up.
+double shareOf(double speed, double frames) {
+    return frames == 1 ? 1 / speed : 1 - std::pow(1 - 1 / speed, frames);
+}
+
+/// Takes a frame's share off what is left of a widening.
+double takeStretch(double& left, double speed, double frames) {
     constexpr double doneBelow = 0.1;
-    const double share = left > doneBelow ? left / speed : 0;
+    const double share = left > doneBelow ? left * shareOf(speed, frames) : 0;
     left -= share;
     return share;
 }
@@ -27,18 +33,18 @@ int shownKey(double note) {
 
 }  // namespace
 
-void CameraPlan::stretch(RangeBox& box) {
-    const double centre = takeStretch(stretch_center, speed_of_stretch);
-    const double right = takeStretch(stretch_right, speed_of_stretch);
-    const double left = takeStretch(stretch_left, speed_of_stretch);
+void CameraPlan::stretch(RangeBox& box, double frames) {
+    const double centre = takeStretch(stretch_center, speed_of_stretch, frames);
+    const double right = takeStretch(stretch_right, speed_of_stretch, frames);
+    const double left = takeStretch(stretch_left, speed_of_stretch, frames);
     box.width += centre + right + left;
     box.centerX += (right - left) / 2;
 }
 
-bool CameraPlan::pan(RangeBox& box) {
+bool CameraPlan::pan(RangeBox& box, double frames) {
     if (std::abs(addX) <= 1) return false;
 
-    const double move = addX / speed_of_addX;
+    const double move = addX * shareOf(speed_of_addX, frames);
     box.centerX += move;
     addX -= move;
     return true;

@@ -23,10 +23,10 @@ struct CameraPlan {
     double speed_of_addX = normalPanSpeed;
     double speed_of_stretch = normalStretchSpeed;
 
-    /// One step of the widenings.
-    void stretch(RangeBox& box);
-    /// One step of the pan; false when none is under way.
-    bool pan(RangeBox& box);
+    /// A frame's step of the widenings; a frame as long as two at 60 a second goes as far as both.
+    void stretch(RangeBox& box, double frames = 1);
+    /// A frame's step of the pan; false when none is under way.
+    bool pan(RangeBox& box, double frames = 1);
 };
 
 /// The box around the keys from low - 1 to high + 1.
