@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "keyboard/camera/game_camera.h"
 #include "keyboard/global.h"
 
 namespace game {
 namespace {
 
-/// After a stall the song is late, rather than seconds further on.
-constexpr double longestFrame = 4;
 /// The window reaches this far above the narrowest view's top, and this far below the hit line.
 constexpr double activationLine = 800;
 constexpr double exitLine = octave_y + 40;
@@ -47,7 +46,7 @@ bool Strip::hasRunOut() const {
 void Strip::advance(double frameFactor) {
     song::Globals& song = song::global;
     addy_fixed_ = song.acceleration * song.speedListen * song.songSpeed * song.blockLength;
-    song.addY = addy_fixed_ * std::min(frameFactor, longestFrame);
+    song.addY = addy_fixed_ * std::min(frameFactor, keyboard::longestSongFrame);
     song.totalAddY += song.addY;
 }
 

@@ -54,9 +54,8 @@ void cam_zub::step() {
     if (should_adjust_height) adjustHeight();
     captureAboveKeyb_ = captureAboveKeyb();
 
-    // The view keeps up with the song, which moves as far in a long frame as in four at most.
-    constexpr double longestFrame = 4;
-    const double frames = std::min(runtime::frameFactor(), longestFrame);
+    // The view keeps up with the song, frame for frame.
+    const double frames = std::min(runtime::frameFactor(), longestSongFrame);
     plan.stretch(range_, frames);
     if (plan.pan(range_, frames)) publishNotesInView();
 

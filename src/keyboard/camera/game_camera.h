@@ -11,6 +11,10 @@
 
 namespace keyboard {
 
+/// After a stall the song is late, rather than seconds further on: a long frame moves the song, and
+/// the view that follows it, as far as four frames at most.
+constexpr double longestSongFrame = 4;
+
 /// Created right after the hub, which finds it by itself.
 class cam_zub : public runtime::Object {
 public:
