@@ -1,7 +1,7 @@
 // Every song that comes with the game plays to its end in watch, practice and master, and as sheet music.
 // Frames of a quarter of a second, the longest that the game takes whole, keep this quick.
-#include "catalogue/global.h"
 #include "game/game_fixture.h"
+#include "support/song_files.h"
 
 namespace test {
 namespace {
@@ -10,17 +10,6 @@ constexpr double longFrame = 0.25;
 
 class BuiltInSongs : public testing::TestWithParam<int> {
 protected:
-    /// The songs of the tab, by path; the catalogue is read at the start of the game.
-    static std::vector<std::string> songsOfTab(int tab) {
-        const TempFolder data;
-        Game game(data);
-        game.reachMenu();
-        std::vector<std::string> paths;
-        for (const auto& entry : catalogue::global.structCategories.categories.at(tab).songs)
-            paths.push_back(entry.fileName);
-        return paths;
-    }
-
     static bool watchToEnd(FallingGame& game) {
         for (int frame = 0; frame < 8000; ++frame) {
             if (game.scene().state.isGameFinished) return true;

@@ -2,31 +2,12 @@
 // a player who presses only the waiting keys, and who stalls, skips, pauses, switches hands and
 // transposes on the way, must reach the score of every file that the game takes.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/game_fixture.h"
+#include "support/song_files.h"
 
 namespace test {
 namespace {
-
-std::vector<std::filesystem::path> midiFilesIn(const char* folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".mid" || extension == ".midi"))
-            files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
 
 /// The player's whole game; false when the score screen has not come in time.
 bool playWithDetours(FallingGame& game) {

@@ -2,15 +2,11 @@
 // real sequencers in the folder that QUORVEL_MIDI_FOLDER names, without losing a heart.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "app/rooms.h"
-#include "catalogue/global.h"
+#include "support/song_files.h"
 #include "support/tiles_game.h"
 
 namespace test {
@@ -28,18 +24,7 @@ void expectWon(TilesGame& game, const std::string& name) {
     EXPECT_EQ(game.fullHearts(), 3) << name;
 }
 
-class TilesOfBuiltInSongs : public testing::TestWithParam<int> {
-protected:
-    static std::vector<std::string> songsOfTab(int tab) {
-        const TempFolder data;
-        Game game(data);
-        game.reachMenu();
-        std::vector<std::string> paths;
-        for (const auto& entry : catalogue::global.structCategories.categories.at(tab).songs)
-            paths.push_back(entry.fileName);
-        return paths;
-    }
-};
+class TilesOfBuiltInSongs : public testing::TestWithParam<int> {};
 
 TEST_P(TilesOfBuiltInSongs, AreWonByTappingEachTile) {
     for (const std::string& path : songsOfTab(GetParam())) {
@@ -51,23 +36,6 @@ TEST_P(TilesOfBuiltInSongs, AreWonByTappingEachTile) {
 
 // The tabs after the imported songs and the list of all songs.
 INSTANTIATE_TEST_SUITE_P(Tabs, TilesOfBuiltInSongs, testing::Range(2, 10));
-
-std::vector<std::filesystem::path> midiFilesIn(const char* folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".mid" || extension == ".midi"))
-            files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
 
 TEST(TilesOfRealFiles, EveryPlayableFileIsWonByTappingEachTile) {
     const char* folder = std::getenv("QUORVEL_MIDI_FOLDER");

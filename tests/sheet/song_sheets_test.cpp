@@ -4,22 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "song/import/converter.h"
 #include "song/song_entry.h"
 #include "song_sheet.h"
+#include "support/song_files.h"
 
 namespace test {
 namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
 
 std::string builtFile(const std::string& name) {
     return contentOf(std::filesystem::path(BUILT_ASSETS) / name);
