@@ -45,7 +45,9 @@ TEST(Engraver, TiesANoteAcrossTheBarLine) {
     EXPECT_THAT(measureSums(engraving), ElementsAre(4096, 4096));
 
     // The end of a tie repeats no accidental, but the next note of its pitch does.
-    const auto sharps = notesOf(engrave(scoreOf({{0, 61, 3584}, {3584, 61, 1024}, {4608, 61, 1024}})));
+    const sheet::Engraving sharpsEngraving =
+        engrave(scoreOf({{0, 61, 3584}, {3584, 61, 1024}, {4608, 61, 1024}}));
+    const auto sharps = notesOf(sharpsEngraving);
     std::vector<bool> shown;
     for (const sheet::SingleNote* note : sharps) shown.push_back(note->accidental_show);
     EXPECT_THAT(shown, ElementsAre(true, false, false, false, true));
@@ -73,7 +75,8 @@ std::vector<Spelled> spelling(int key, const std::vector<std::vector<int>>& chor
     sheet::Score score = scoreOf(notes);
     score.key = key;
     std::vector<Spelled> result;
-    for (const sheet::SingleNote* note : notesOf(engrave(score))) {
+    const sheet::Engraving engraving = engrave(score);
+    for (const sheet::SingleNote* note : notesOf(engraving)) {
         result.push_back({note->accidental_show, note->accidental_val});
     }
     return result;
@@ -102,7 +105,8 @@ TEST(Engraver, SpellsAccidentalsOnceAMeasureAndNoteByNote) {
 TEST(Engraver, PlacesNotesOnTheirStepsAndSpellsBlackKeysAsSharps) {
     sheet::Score score = scoreOf({{0, 63, 1024}, {1024, 60, 1024}, {2048, 81, 1024}, {3072, 57, 1024}});
     score.key = -1;
-    const auto notes = notesOf(engrave(score));
+    const sheet::Engraving notesEngraving = engrave(score);
+    const auto notes = notesOf(notesEngraving);
     ASSERT_THAT(notes, SizeIs(4));
     EXPECT_EQ(notes[0]->noteName, "D\u00BD");  // E flat in F major is written D sharp
     EXPECT_EQ(notes[0]->spaces_vertical, -2);
@@ -119,12 +123,14 @@ TEST(Engraver, StacksTheAccidentalsOfAChordAndMovesTheHeadsOfASecond) {
         sheet::Score score = scoreOf(notes);
         score.key = key;
         std::vector<int> columns;
-        for (const sheet::SingleNote* note : notesOf(engrave(score))) columns.push_back(note->shift_sign);
+        const sheet::Engraving engraving = engrave(score);
+        for (const sheet::SingleNote* note : notesOf(engraving)) columns.push_back(note->shift_sign);
         return columns;
     };
     EXPECT_THAT(columnsOf({61, 63, 66}, 0), ElementsAre(3, 2, 1));
     EXPECT_THAT(columnsOf({61, 71}, -1), ElementsAre(1, 1));  // six steps apart
-    const auto second = bunchesOf(engrave(scoreOf({{0, 60, 1024}, {0, 62, 1024}})));
+    const sheet::Engraving secondEngraving = engrave(scoreOf({{0, 60, 1024}, {0, 62, 1024}}));
+    const auto second = bunchesOf(secondEngraving);
     EXPECT_EQ(second[0]->full[0].shift_circle_left, -1);
     EXPECT_EQ(second[0]->full[1].shift_circle_right, 1);
 }
@@ -132,7 +138,8 @@ TEST(Engraver, StacksTheAccidentalsOfAChordAndMovesTheHeadsOfASecond) {
 TEST(Engraver, BeamsEachBeat) {
     std::vector<SheetNote> eighths;
     for (int n = 0; n < 8; ++n) eighths.push_back({n * 512.0, 72, 512});
-    const auto bunches = bunchesOf(engrave(scoreOf(eighths)));
+    const sheet::Engraving bunchesEngraving = engrave(scoreOf(eighths));
+    const auto bunches = bunchesOf(bunchesEngraving);
     ASSERT_THAT(bunches, SizeIs(8));
     for (const sheet::Bunch* bunch : bunches) EXPECT_TRUE(bunch->beamed);
     EXPECT_TRUE(bunches[0]->first);
@@ -166,7 +173,8 @@ TEST(Engraver, DeletesATripletsLeftoverAndKeepsItsNeighboursLinked) {
 TEST(Engraver, StartsWithRestsBeforeALateFirstNote) {
     sheet::Score score = scoreOf({{1024, 60, 1024}});
     score.leadingSilence = 1024;
-    const auto bunches = bunchesOf(engrave(score));
+    const sheet::Engraving bunchesEngraving = engrave(score);
+    const auto bunches = bunchesOf(bunchesEngraving);
     ASSERT_GE(bunches.size(), 2U);
     EXPECT_TRUE(bunches[0]->is_rest_not_note);
     EXPECT_EQ(bunches[0]->duration, 1024);
@@ -175,7 +183,8 @@ TEST(Engraver, StartsWithRestsBeforeALateFirstNote) {
     sheet::Score waltz = scoreOf({{3072, 67, 3072}});
     waltz.leadingSilence = 3072;
     waltz.numerator = 3;
-    const auto opening = bunchesOf(engrave(waltz));
+    const sheet::Engraving openingEngraving = engrave(waltz);
+    const auto opening = bunchesOf(openingEngraving);
     EXPECT_EQ(opening[0]->rest, sheet::uni(sheet::glyph::mc_rest_1o1));
     EXPECT_FALSE(opening[0]->isDot);
 }

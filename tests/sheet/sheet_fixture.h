@@ -45,6 +45,8 @@ inline std::vector<const sheet::Bunch*> bunchesOf(const sheet::Engraving& engrav
     }
     return bunches;
 }
+/// The bunches point into the engraving, which must outlive them.
+std::vector<const sheet::Bunch*> bunchesOf(const sheet::Engraving&& engraving, int staff = 0) = delete;
 
 /// Every written note of the staff, in order.
 inline std::vector<const sheet::SingleNote*> notesOf(const sheet::Engraving& engraving, int staff = 0) {
@@ -54,6 +56,7 @@ inline std::vector<const sheet::SingleNote*> notesOf(const sheet::Engraving& eng
     }
     return notes;
 }
+std::vector<const sheet::SingleNote*> notesOf(const sheet::Engraving&& engraving, int staff = 0) = delete;
 
 /// What each measure of the staff adds up to in written values; a triplet's notes count two thirds.
 inline std::vector<double> measureSums(const sheet::Engraving& engraving, int staff = 0) {
