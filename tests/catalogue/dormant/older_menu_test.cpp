@@ -22,6 +22,15 @@ namespace {
 
 using app::Language;
 
+/// Reaches the menu of a first start, picks English and waits until the first start is over.
+bool settleInEnglish(test::Game& game) {
+    game.reachMenu();
+    game.tapText("English");
+    if (!game.runUntil([] { return !app::global.firstTimeAfterDownload; })) return false;
+    game.run(60);
+    return true;
+}
+
 TEST(OlderMenu, CategoryLabelsFallBackToEnglish) {
     test::TempFolder data;
     test::Game game{data, [] {}};
@@ -78,10 +87,7 @@ TEST(OlderMenu, TheOlderStartOpensTheGameWithoutTakingTheSongForAnImport) {
 TEST(OlderMenu, TheStopButtonEndsTheTypingOfASearchThatFoundNothing) {
     test::TempFolder data;
     test::Game game(data);
-    game.reachMenu();
-    game.tapText("English");
-    ASSERT_TRUE(game.runUntil([] { return !app::global.firstTimeAfterDownload; }));
-    game.run(60);
+    ASSERT_TRUE(settleInEnglish(game));
     game.tapObject("oSearchSong");
     game.type("zzzz");
     game.run(2);
@@ -95,10 +101,7 @@ TEST(OlderMenu, TheStopButtonEndsTheTypingOfASearchThatFoundNothing) {
 TEST(OlderMenu, TheOldQuestionsLeadToTheRealPianoOrToTheScreensKeyboard) {
     test::TempFolder data;
     test::Game game(data);
-    game.reachMenu();
-    game.tapText("English");
-    ASSERT_TRUE(game.runUntil([] { return !app::global.firstTimeAfterDownload; }));
-    game.run(60);
+    ASSERT_TRUE(settleInEnglish(game));
 
     dont_have_piano_suggest_virtual_piano();
     game.run(2);
