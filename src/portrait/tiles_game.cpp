@@ -1,6 +1,7 @@
 #include "portrait/tiles_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "ads/ads.h"
@@ -304,13 +305,29 @@ void oGame_Portrait::backToMenu() {
     app::globals_init_before_game();
 }
 
+namespace {
+
+// Poses read off the tilt. A phone lying flat is in neither, so laying it on a table restarts nothing.
+constexpr double flatFace = 0.4;
+
+bool isHeldUpright(const runtime::Tilt& tilt) {
+    return std::abs(tilt.z) < flatFace && tilt.y >= 0.9 && tilt.y <= 1;
+}
+
+bool isHeldOnItsSide(const runtime::Tilt& tilt) {
+    return std::abs(tilt.z) < flatFace && std::abs(tilt.y) <= 0.3;
+}
+
+}  // namespace
+
 void oGame_Portrait::restartWhenTurned() {
     constexpr double restartGap = 1.5;
-    const bool upright = display().isHeldUpright();
-    const bool restPose = app::global.portrait ? upright : !upright;
+    const runtime::Tilt tilt = display().tilt();
+    const bool restPose = app::global.portrait ? isHeldUpright(tilt) : isHeldOnItsSide(tilt);
+    const bool turnedPose = app::global.portrait ? isHeldOnItsSide(tilt) : isHeldUpright(tilt);
     global.ready_to_rotate = global.ready_to_rotate || restPose;
     const bool readyInTime = runtime::secondsNow() - global.time_rotated > restartGap;
-    const bool turned = runtime::isDesktop() ? runtime::input().keyPressed(runtime::Key::P) : !restPose;
+    const bool turned = runtime::isDesktop() ? runtime::input().keyPressed(runtime::Key::P) : turnedPose;
     if (!global.ready_to_rotate || !readyInTime || !turned) return;
     global.time_rotated = runtime::secondsNow();
     global.ready_to_rotate = false;

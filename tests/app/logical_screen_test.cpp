@@ -10,7 +10,7 @@ using LogicalScreen = FrameFixture;
 using runtime::OrientationLock;
 
 TEST_F(LogicalScreen, TheMenusViewTurnsWithThePhone) {
-    game.display.heldUpright = true;
+    game.display.turn(true);
     getDeviceResolution();
     EXPECT_EQ(logicalScreen(), (runtime::Size{1920, 1080}));
     set_menu_camera_wrap();
@@ -20,13 +20,13 @@ TEST_F(LogicalScreen, TheMenusViewTurnsWithThePhone) {
 }
 
 TEST_F(LogicalScreen, OnlyAClearTiltChangesTheLandscapeSide) {
-    game.display.heldUpright = true;
+    game.display.turn(true);
     for (const auto& [tilt, lock] : {std::pair{-0.5, OrientationLock::landscape},
                                      {-0.7, OrientationLock::landscape},
                                      {-0.71, OrientationLock::landscapeReversed},
                                      {0.5, OrientationLock::landscapeReversed},
                                      {0.71, OrientationLock::landscape}}) {
-        game.display.tilt = tilt;
+        game.display.held.x = tilt;
         orientation_fix_on_current_state_only_landscape();
         EXPECT_EQ(game.display.lock, lock) << tilt;
     }

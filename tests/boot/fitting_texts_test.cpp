@@ -153,7 +153,7 @@ private:
     std::unique_ptr<test::Game> menuGame(const test::TempFolder& data, bool upright) {
         data.write("achievements.ini", settingsOf(language_));
         auto game = std::make_unique<test::Game>(data);
-        game->display.heldUpright = upright;
+        game->display.turn(upright);
         game->reachMenu();
         game->run(30);
         return game;
@@ -224,7 +224,7 @@ private:
         test::TempFolder data;
         data.write("achievements.ini", settingsOf(language_));
         test::FallingGame game(data, "master", test::midiFile({test::Track().melody({60, 64, 67, 72}, 480)}));
-        game.display.heldUpright = upright;
+        game.display.turn(upright);
         game.run(10);
         const runtime::Size size = game.look().size;
         if (upright && size.width > size.height) return;

@@ -271,26 +271,43 @@ TEST_F(Tiles, OnTheDesktopTheGamePlaysItselfAfterTheFirstHit) {
 TEST_F(Tiles, TurningThePhoneOnItsSideBeforeTheFirstHitStartsAgain) {
     TilesGame game(data, eighths());
     const double firstStart = game.controller().time_create;
-    game.display.heldUpright = true;
+    game.display.turn(true);
     game.run(100);
-    game.display.heldUpright = false;
+    game.display.turn(false);
     game.run(2);
     const double secondStart = game.controller().time_create;
     EXPECT_GT(secondStart, firstStart);
     EXPECT_EQ(game.look().size, (runtime::Size{1080, 1920}));
 
-    game.display.heldUpright = true;  // too soon after the last time
+    game.display.turn(true);  // too soon after the last time
     game.run();
-    game.display.heldUpright = false;
+    game.display.turn(false);
     game.run(2);
     EXPECT_EQ(game.controller().time_create, secondStart);
 
-    game.display.heldUpright = true;
+    game.display.turn(true);
     game.run(100);
     game.tapNextTile();
-    game.display.heldUpright = false;
+    game.display.turn(false);
     game.run(2);
     EXPECT_EQ(game.controller().time_create, secondStart);
+}
+
+TEST_F(Tiles, OnlyAPhoneHeldOnItsSideCountsAsTurned) {
+    TilesGame game(data, eighths());
+    const double start = game.controller().time_create;
+    game.display.turn(true);
+    game.run(100);
+    // Lying flat, face up or down, or leaning halfway is no turn.
+    for (const runtime::Tilt pose : {runtime::Tilt{0, 0, 1}, runtime::Tilt{0, 0.1, -0.95},
+                                     runtime::Tilt{0, 0.6, 0.3}, runtime::Tilt{0.9, 0.2, 0.5}}) {
+        game.display.held = pose;
+        game.run(2);
+        EXPECT_EQ(game.controller().time_create, start) << pose.y << " " << pose.z;
+    }
+    game.display.held = {0.95, 0.25, 0.3};
+    game.run(2);
+    EXPECT_GT(game.controller().time_create, start);
 }
 
 TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {

@@ -107,6 +107,16 @@ void hear(Session& session, const std::string& path) {
     session.microphone.hear(std::move(wav->samples));
 }
 
+/// `tilt X [Y Z]`: the tilt along x, and along the device's length and through its face when given.
+void tilt(Session& session, Arguments& arguments) {
+    constexpr double most = 10;
+    runtime::Tilt& held = session.display.held;
+    held.x = arguments.number(-most, most);
+    if (arguments.atEnd()) return;
+    held.y = arguments.number(-most, most);
+    held.z = arguments.number(-most, most);
+}
+
 using Action = void (*)(Session&, Arguments&);
 const std::map<std::string, Action> actions{
     {"run", run},
@@ -115,8 +125,8 @@ const std::map<std::string, Action> actions{
     {"up", [](Session& s, Arguments& a) { s.up(a.finger()); }},
     {"key", [](Session& s, Arguments& a) { s.key(keyNamed(a.word())); }},
     {"type", [](Session& s, Arguments& a) { s.type(a.rest()); }},
-    {"turn", [](Session& s, Arguments& a) { s.display.heldUpright = a.either("portrait", "landscape"); }},
-    {"tilt", [](Session& s, Arguments& a) { s.display.tilt = a.number(-10.0, 10.0); }},
+    {"turn", [](Session& s, Arguments& a) { s.display.turn(a.either("portrait", "landscape")); }},
+    {"tilt", tilt},
     {"leave", [](Session& s, Arguments&) { s.leave(); }},
     {"return", [](Session& s, Arguments&) { s.comeBack(); }},
     {"pick", [](Session& s, Arguments& a) { s.pick(a.rest()); }},

@@ -22,6 +22,12 @@ Orientation ScriptedDisplay::orientation() const {
     return heldUpright ? Orientation::portraitA : Orientation::landscapeA;
 }
 
+void ScriptedDisplay::turn(bool upright) {
+    heldUpright = upright;
+    held.y = upright ? 1 : 0;
+    held.z = 0;
+}
+
 void ScriptedMicrophone::close() {
     open_ = false;
     filling_ = {};

@@ -14,12 +14,13 @@ class ScriptedDisplay : public runtime::Display {
 public:
     runtime::Size pixels() const override;
     runtime::Orientation orientation() const override;
-    double tiltX() const override { return tilt; }
-    bool isHeldUpright() const override { return heldUpright; }
+    runtime::Tilt tilt() const override { return held; }
     void lockOrientation(runtime::OrientationLock wanted) override { lock = wanted; }
+    /// Holds the device upright or on its side, with the tilt that goes with it.
+    void turn(bool upright);
 
     bool heldUpright = false;
-    double tilt = 0;
+    runtime::Tilt held;
     runtime::OrientationLock lock = runtime::OrientationLock::none;
 };
 

@@ -15,7 +15,6 @@ public:
 
     runtime::Size pixels() const override;
     runtime::Orientation orientation() const override;
-    double tiltX() const override { return 0; }
     void lockOrientation(runtime::OrientationLock lock) override;
     void setWindowSize(runtime::Size size) override;
     void setWindowPosition(runtime::Point at) override;

@@ -15,6 +15,15 @@ namespace runtime {
 enum class Orientation { landscapeA, portraitA, landscapeB, portraitB };
 enum class OrientationLock { none, portrait, landscape, landscapeReversed };
 
+/// Gravity along each of the device's axes, each about -1 to 1: x towards the normal landscape side, y
+/// along the device's length (about 1 when it is held upright), z through its face (about 1 when it lies
+/// flat on its back).
+struct Tilt {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
 /// A request that repeats the present state costs next to nothing.
 class Display {
 public:
@@ -22,12 +31,14 @@ public:
 
     virtual Size pixels() const = 0;
     virtual Orientation orientation() const = 0;
-    /// About -1 to 1; positive towards the normal landscape side.
-    virtual double tiltX() const = 0;
-    /// How the device is held, whatever the lock lets the picture do.
-    virtual bool isHeldUpright() const {
-        return orientation() == Orientation::portraitA || orientation() == Orientation::portraitB;
+    /// How the device is held, whatever the lock lets the picture do. A device without a tilt sensor
+    /// reads as held the way its picture stands.
+    virtual Tilt tilt() const {
+        const bool upright =
+            orientation() == Orientation::portraitA || orientation() == Orientation::portraitB;
+        return {0, upright ? 1.0 : 0.0, 0};
     }
+    double tiltX() const { return tilt().x; }
     /// No effect on the desktop.
     virtual void lockOrientation(OrientationLock lock) = 0;
 
