@@ -16,9 +16,9 @@ bool NoteListener::hear(Samples buffer) {
     return autoC_check_each_wished_note_in_chord();
 }
 
-bool NoteListener::bringIntoForce() {
+bool NoteListener::bringIntoForce(bool mayJudge) {
     new_wished_note_is_set_ = true;
-    return postponed_step_ && autoC_check_each_wished_note_in_chord();
+    return mayJudge && postponed_step_ && autoC_check_each_wished_note_in_chord();
 }
 
 bool NoteListener::autoC_check_each_wished_note_in_chord() {

@@ -17,8 +17,9 @@ public:
 
     /// These two say whether the awaited note was heard, which happens once for each note.
     [[nodiscard]] bool hear(Samples buffer);
-    /// Starts to listen for the announced note. A quick player may have struck it already.
-    [[nodiscard]] bool bringIntoForce();
+    /// Starts to listen for the announced note. A quick player may have struck it already, which is
+    /// judged on the held buffer unless `mayJudge` is false.
+    [[nodiscard]] bool bringIntoForce(bool mayJudge);
 
     /// What was recorded before a gap confirms nothing after it.
     void forgetRecording() { store_.clear(); }

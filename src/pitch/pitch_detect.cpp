@@ -25,7 +25,8 @@ void oPitchDetect::audioRecorded(const runtime::Recording& recording) {
 }
 
 void oPitchDetect::bringNoteIntoForce() {
-    if (isAwaitedKeyArmed() && listener_.bringIntoForce()) boom_gauss_switch_note();
+    // An open message box or picker keeps the held buffer from being judged, as it does new ones.
+    if (isAwaitedKeyArmed() && listener_.bringIntoForce(!app::global.exitingMode)) boom_gauss_switch_note();
 }
 
 /// A touch on the screen may have been quicker than the piano.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/global.h"
 #include "app/text/translation.h"
 #include "support/game.h"
 #include "support/tones.h"
@@ -65,6 +66,19 @@ TEST_F(PitchDetect, HearsANoteThatWasStruckJustBeforeItWasAwaited) {
     game.run(6);
     await(67);
     EXPECT_TRUE(isPressedWithin(67, 1));
+}
+
+TEST_F(PitchDetect, JudgesAnEarlyStrikeOnlyOnceABoxOverTheGameIsClosed) {
+    await(60);
+    strike(60);
+    ASSERT_TRUE(isPressedWithin(60, 15));
+    strike(67);
+    game.run(6);
+    app::global.exitingMode = true;
+    await(67);
+    EXPECT_FALSE(isPressedWithin(67, 1));
+    app::global.exitingMode = false;
+    EXPECT_TRUE(isPressedWithin(67, 15));
 }
 
 TEST_F(PitchDetect, LeavesAKeyAloneThatWasPressedOnTheScreen) {

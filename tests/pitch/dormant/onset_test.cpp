@@ -71,8 +71,26 @@ TEST(BufferJoiner, ANoteBegunLateIsJudgedWithTheNextBuffer) {
     for (const int wished : {60, 64}) {
         BufferJoiner joiner;
         OnsetFinder onsets;
-        joiner.demand_connect_buffer(Samples(tone).first(1600), wished);
-        EXPECT_EQ(joiner.use_connected_buffers(Samples(tone).last(1600), wished, onsets), wished == 60);
+        SearchStart start;
+        joiner.demand_connect_buffer(Samples(tone).first(1600));
+        EXPECT_EQ(joiner.use_connected_buffers(Samples(tone).last(1600), wished, start, onsets),
+                  wished == 60);
+    }
+}
+
+TEST(BufferJoiner, SearchesFromTheDetectorsOwnOnset) {
+    // The note still ringing from before the onset is not the one that was struck.
+    Recording joined = record({.note = 64, .length = 1600});
+    const Recording struck = record({.note = 60, .length = 1600});
+    joined.insert(joined.end(), struck.begin(), struck.end());
+    for (const int wished : {60, 64}) {
+        BufferJoiner joiner;
+        OnsetFinder onsets;
+        SearchStart start{.position_buffer_passed_threshold = 1600};
+        joiner.demand_connect_buffer(Samples(joined).first(1600));
+        EXPECT_EQ(joiner.use_connected_buffers(Samples(joined).last(1600), wished, start, onsets),
+                  wished == 60)
+            << wished;
     }
 }
 

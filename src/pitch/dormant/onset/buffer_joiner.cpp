@@ -8,22 +8,19 @@
 
 namespace pitch {
 
-void BufferJoiner::demand_connect_buffer(Samples buffer, int wished) {
+void BufferJoiner::demand_connect_buffer(Samples buffer) {
     WaveReader reader(buffer);
     while (!reader.atEnd() && reader.smp() < pick_up_amp) reader.read();
     pos_found_energy_ = reader.position();
-    reader.skip(spectralNote(wished).attackSamples);
-    reader.walkToRisingCrossing();
-    prev_buffer_tell_ = reader.position();
     joined_.assign(buffer.begin(), buffer.end());
     connect_buffers_ = true;
 }
 
-bool BufferJoiner::use_connected_buffers(Samples buffer, int wished, OnsetFinder& onsets) {
+bool BufferJoiner::use_connected_buffers(Samples buffer, int wished, SearchStart& start,
+                                         OnsetFinder& onsets) {
     connect_buffers_ = false;
     joined_.insert(joined_.end(), buffer.begin(), buffer.end());
     joined_.resize(std::min(lengthOf(joined_), SampleStore::capacity));
-    SearchStart start{prev_buffer_tell_};
     const bool confirmed = fft_and_analize(joined_, wished, start);
     if (confirmed) {
         onsets.resetEnvelope();

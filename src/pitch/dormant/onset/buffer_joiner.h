@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pitch/dormant/lags/range_searches.h"
 #include "pitch/dormant/onset/onset_finder.h"
 
 namespace pitch {
@@ -13,15 +14,15 @@ public:
     /// A buffer is kept: the next one belongs to `use_connected_buffers`.
     bool connect_buffers() const { return connect_buffers_; }
 
-    void demand_connect_buffer(Samples buffer, int wished);
+    void demand_connect_buffer(Samples buffer);
 
-    /// True when the joined recording holds the note. Otherwise `onsets` follows it to its end.
-    bool use_connected_buffers(Samples buffer, int wished, OnsetFinder& onsets);
+    /// True when the joined recording holds the note, searched for from the detector's own onset and
+    /// skip flag in `start`, which the search moves as it goes. Otherwise `onsets` follows it to its end.
+    bool use_connected_buffers(Samples buffer, int wished, SearchStart& start, OnsetFinder& onsets);
 
 private:
     std::vector<std::int16_t> joined_;
     int pos_found_energy_ = 0;
-    int prev_buffer_tell_ = 0;
     bool connect_buffers_ = false;
 };
 
