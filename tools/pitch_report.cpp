@@ -66,7 +66,8 @@ std::vector<std::int16_t> loudNoise(std::size_t length, int seed) {
 }
 
 struct Tally {
-    int count = 0, semitoneAbove = 0, semitoneBelow = 0, octaveAbove = 0, noise = 0;
+    int count = 0, semitoneAbove = 0, semitoneBelow = 0, octaveAbove = 0, fifthBelow = 0, minorThirdAbove = 0,
+        noise = 0;
     std::vector<int> times;
 
     /// A wrong key is this recording, played while a neighbour of it is awaited.
@@ -77,6 +78,9 @@ struct Tally {
         semitoneAbove += millisecondsToConfirm(samples, note - 1).has_value();
         semitoneBelow += millisecondsToConfirm(samples, note + 1).has_value();
         octaveAbove += millisecondsToConfirm(samples, note - 12).has_value();
+        // A note still ringing when the next, other note is awaited.
+        fifthBelow += millisecondsToConfirm(samples, note - 7).has_value();
+        minorThirdAbove += millisecondsToConfirm(samples, note + 3).has_value();
         noise += millisecondsToConfirm(loudNoise(samples.size(), note), note).has_value();
     }
 };
@@ -89,9 +93,10 @@ void printRow(const std::vector<Recording>& recordings, int lowest, int highest)
     if (tally.count == 0) return;
     std::ranges::sort(tally.times);
     const auto share = [&](auto part) { return fmt::format("{:.0f} %", 100.0 * part / tally.count); };
-    fmt::print("| {}-{} | {} | {} | {} | {} | {} | {} | {} |\n", lowest, highest, tally.count,
+    fmt::print("| {}-{} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", lowest, highest, tally.count,
                share(tally.times.size()), share(tally.semitoneAbove), share(tally.semitoneBelow),
-               share(tally.octaveAbove), share(tally.noise),
+               share(tally.octaveAbove), share(tally.fifthBelow), share(tally.minorThirdAbove),
+               share(tally.noise),
                tally.times.empty() ? "-" : fmt::format("{} ms", tally.times[tally.times.size() / 2]));
 }
 
@@ -99,8 +104,8 @@ void printTable(const std::vector<Recording>& recordings) {
     constexpr std::pair<int, int> registers[] = {{21, 27}, {28, 47}, {48, 71}, {72, 95}, {96, 108}, {28, 95}};
     fmt::print(
         "| notes | recordings | right note | a semitone too high | a semitone too low | an octave too high | "
-        "loud noise | median time |\n");
-    fmt::print("|---|---|---|---|---|---|---|---|\n");
+        "for the fifth below | for the minor third above | loud noise | median time |\n");
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& [lowest, highest] : registers) printRow(recordings, lowest, highest);
 }
 
