@@ -1,4 +1,5 @@
-// The sheet's band ends at the keyboard's top edge: every page must draw inside it.
+// The sheet's band ends at the keyboard's top edge: every page must draw inside it, and the static page
+// must keep to the scale of the lines and lit notes drawn over it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,25 @@ TEST_F(SheetBand, HoldsABeamUnderTheLowerStaff) {
     const runtime::DrawList drawn = shown.draw();
     const runtime::Painting& painting = *staticPage(drawn).painting;
     EXPECT_EQ(firstOutside(painting.commands, painting.size.height), std::nullopt);
+}
+
+TEST_F(SheetBand, RedrawsTheLastPageAtTheScaleOfTheLinesWhenTheKeyboardMoves) {
+    sheet::Engraving engraving = sheet::engrave(scoreOf({{0, 72, 1024}, {1024, 74, 1024}, {2048, 76, 2048}}));
+    sheet::DisplayList list = sheet::analyze_print_order(engraving, geometry);
+    ShownSheet shown(sheet::Page(std::move(engraving), std::move(list), geometry));
+    ASSERT_EQ(shown.sheet->page().lastMeasure(), 1);
+    shown.draw();
+
+    // The camera eases the keyboard down; the band grows with it.
+    for (const double keyboardTop : {650.0, 700.0}) {
+        shown.keyboardTop = keyboardTop;
+        shown.sheet->set_sheet_sur_w_h();
+        const runtime::DrawList drawn = shown.draw();
+        const runtime::SurfaceCommand& page = staticPage(drawn);
+        const double ratio = shown.sheet->page().ratio_stretch_sheet;
+        EXPECT_NEAR(page.to.width / page.painting->size.width, ratio, 1e-9);
+        EXPECT_NEAR(page.to.height / page.painting->size.height, ratio, 1e-9);
+    }
 }
 
 }  // namespace
