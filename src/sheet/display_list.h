@@ -25,6 +25,9 @@ enum class DrawType {
     draw_type_tuplet = 11,
 };
 
+/// The triplet number is written at half the notation's size.
+constexpr double tupletSize = 0.5;
+
 /// Never lit.
 constexpr double neverLit = -100;
 
@@ -61,6 +64,12 @@ struct DrawItem {
     }
 };
 
+/// Where a glyph's ink reaches, down from the point at which it is drawn vertically centred.
+struct Ink {
+    double top = 0;
+    double bottom = 0;
+};
+
 /// The measures of the staff and the widths of the glyphs, from the notation font.
 struct Geometry {
     double music_font_size = 70;
@@ -71,6 +80,9 @@ struct Geometry {
     double stave_x = 100;
     /// The advance of a glyph of the notation font.
     std::function<double(std::string_view)> width = [](std::string_view) { return 29.0; };
+    /// The ink of a glyph of the notation font; without the font, that of a note head, whose centre lies
+    /// three steps below the point.
+    std::function<Ink(std::string_view)> ink = [](std::string_view) { return Ink{22, 44}; };
 
     double staff_line_distance() const { return 2 * head_hight; }
     double wid_sign() const { return 0.75 * flat_width; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "sheet/glyphs.h"
@@ -89,6 +90,8 @@ private:
     void lay(music_key& key, int index);
     void lay(music_time& time, int index);
     void band();
+    Ink inkOf(const std::string& character);
+    void coverInk(double& top, double& bottom, const DrawItem& item);
 
     Engraving& e_;
     const Geometry& g_;
@@ -106,6 +109,7 @@ private:
     double startX_to_center_rest_ = 0;
     int key_sig_prev_value_ = 0;
     bool complainedOfRest_ = false;
+    std::unordered_map<std::string, Ink> inks_;
 };
 
 void Layout::lay(BunchColumn& column, int /*index*/) {
@@ -628,6 +632,43 @@ void Layout::lay(music_time& time, int /*index*/) {
     startX_to_center_rest_ = x;
 }
 
+Ink Layout::inkOf(const std::string& character) {
+    const auto [entry, isNew] = inks_.try_emplace(character);
+    if (isNew) entry->second = g_.ink(character);
+    return entry->second;
+}
+
+/// Widens top..bottom to what the item draws on the page.
+void Layout::coverInk(double& top, double& bottom, const DrawItem& item) {
+    const auto cover = [&](double from, double to) {
+        top = std::min({top, from, to});
+        bottom = std::max({bottom, from, to});
+    };
+    const auto glyph = [&](double scale) {
+        const Ink ink = inkOf(item.character);
+        cover(item.y_start + scale * ink.top, item.y_start + scale * ink.bottom);
+    };
+    const double lw = g_.fix_line_width;
+    switch (item.draw_type) {
+        case DrawType::draw_type_glyph:
+        case DrawType::draw_type_key_sign:
+        case DrawType::draw_type_time_digit: glyph(1); break;
+        case DrawType::draw_type_clef: glyph(Geometry::clef_downSize); break;
+        case DrawType::draw_type_tuplet: glyph(tupletSize); break;
+        case DrawType::draw_type_line: cover(item.y1, item.y2 + lw); break;
+        case DrawType::draw_type_ledger: cover(item.y1, item.y1 + lw); break;
+        case DrawType::draw_type_barline: cover(item.y1, item.y2); break;
+        case DrawType::draw_type_beam:
+            for (const auto& [a, b, c, e] : item.list_pairs) cover(std::min(b, e), std::max(b, e) + h());
+            break;
+        case DrawType::draw_type_tie:
+            if (!item.arc_is_complete) break;
+            // The arc is drawn twice, the second time a unit lower.
+            for (const runtime::Point& point : item.x_y_of_lerps) cover(point.y - 1, point.y + 2);
+            break;
+    }
+}
+
 void Layout::band() {
     const double D = g_.staff_line_distance();
     if (y_top_note_ > y_bottom_note_) y_top_note_ = y_bottom_note_ = Y(0);
@@ -637,6 +678,14 @@ void Layout::band() {
     const double p = (band_.practice ? 9 : 7) * D;
     top = std::min(top, Y(0) - p);
     bottom = std::max(bottom, Y(e_.staves - 1) + p);
+    // Stems, beams and flags reach well beyond the heads, and the keyboard's edge must cut none of them:
+    // the band holds all that a page draws, with a line distance of paper to spare, which also keeps
+    // them clear of the progress bar's thumb at the band's foot.
+    double inkTop = bottom;
+    double inkBottom = top;
+    for (const DrawItem& item : out_.objects_to_draw) coverInk(inkTop, inkBottom, item);
+    top = std::min(top, inkTop - D);
+    bottom = std::max(bottom, inkBottom + D);
     out_.y_top_note = top;
     out_.y_bottom_note = bottom;
     out_.height_shown_sheet_surface = bottom - top;

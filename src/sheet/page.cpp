@@ -22,7 +22,9 @@ void Page::set_sheet_sur_w_h_only(double bandBottom) {
 void Page::set_sheet_sur_w_h(double bandBottom) {
     ratio_stretch_sheet = bandBottom / height_shown_sheet_surface;
     width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
-    // At the last page the scale changes, and the page stays.
+    // At the last page the scale changes, and the page stays: its notation is drawn again at the new
+    // scale, or it would no longer lie under the staff lines and the lit notes.
+    replace_content_sheet_surface = true;
     if (!started_ || measure_to_print_last < lastMeasure()) set_first_last_measures_to_print(bandBottom);
 }
 

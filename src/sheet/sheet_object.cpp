@@ -7,6 +7,7 @@
 
 #include "app/fonts.h"
 #include "keyboard/layout.h"
+#include "runtime/draw/text_layout.h"
 #include "runtime/engine.h"
 #include "sheet/glyphs.h"
 #include "sheet/keys.h"
@@ -63,6 +64,12 @@ Geometry measuredGeometry() {
     geometry.note_width = font.width(uni(glyph::mc_note_1o4));
     geometry.flat_width = font.width(uni(glyph::mc_accidental_flat));
     geometry.width = [](std::string_view text) { return music_notation_font.width(text); };
+    geometry.ink = [](std::string_view text) {
+        const Rect box =
+            runtime::inkBox({.text = std::string(text),
+                             .pen = {.font = music_notation_font, .valign = runtime::VAlign::middle}});
+        return Ink{box.y, box.bottom()};
+    };
     return geometry;
 }
 
@@ -251,7 +258,7 @@ void oSheet::paintStatic(const Frame& frame) {
                     break;
                 case DrawType::draw_type_tuplet:
                     pen.glyph(item.character, frame.dx + item.x_start, item.y_start, blue, 1,
-                              runtime::HAlign::centre, 0.5);
+                              runtime::HAlign::centre, tupletSize);
                     break;
                 case DrawType::draw_type_ledger: break;
             }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "sheet/engraver.h"
 #include "sheet/layout.h"
@@ -16,8 +19,26 @@
 #include "song/opening.h"
 #include "song/quantiser.h"
 #include "song/reader.h"
+#include "song/song_entry.h"
+#include "support/song_files.h"
 
 namespace test {
+
+inline std::string builtFile(const std::string& name) {
+    return contentOf(std::filesystem::path(BUILT_ASSETS) / name);
+}
+
+/// The file names of the songs that come with the game, tab by tab.
+inline std::vector<std::string> builtInSongs() {
+    const auto lists = nlohmann::json::parse(builtFile("songs/catalogue.json")).at("list_categories");
+    std::vector<std::string> names;
+    constexpr std::size_t placeholderTabs = 2;
+    for (std::size_t tab = placeholderTabs; tab < lists.size(); ++tab) {
+        const auto entries = song::fromFlatJson(lists[tab]).value_or(std::vector<song::SongEntry>{});
+        for (const song::SongEntry& entry : entries) names.push_back(entry.fileName);
+    }
+    return names;
+}
 
 struct EngravedSong {
     sheet::Score score;
@@ -27,7 +48,8 @@ struct EngravedSong {
 };
 
 /// Both hands of a built-in song, or the first part of an imported one, on the staves of sheet mode.
-inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool imported) {
+inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool imported,
+                                               const sheet::Geometry& geometry = {}) {
     auto song = song::readSong(bytes);
     if (!song) return std::nullopt;
     const song::ChannelStatistics channels = song::surveyChannels(song->records, {.imported = imported});
@@ -50,7 +72,7 @@ inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool impo
                                      .imported = imported});
     const auto complain = [&](const std::string& problem) { engraved.complaints.push_back(problem); };
     engraved.engraving = sheet::engrave(engraved.score, complain);
-    engraved.list = sheet::analyze_print_order(engraved.engraving, {}, {}, complain);
+    engraved.list = sheet::analyze_print_order(engraved.engraving, geometry, {}, complain);
     return engraved;
 }
 

@@ -73,6 +73,27 @@ Point TextLayout::lineStart(size_t line, const Pen& pen) const {
             box(pen).y + static_cast<double>(line) * lineSpacing + face.ascender() * fontSize};
 }
 
+Rect inkBox(const TextCommand& command) {
+    const TextLayout layout(command.pen.font, command.text, command.options.wrap);
+    std::vector<Point> corners;
+    for (size_t line = 0; line < layout.lines.size(); ++line) {
+        Point pen = layout.lineStart(line, command.pen);
+        for (const char32_t character : layout.lines[line].characters) {
+            const Rect ink = layout.face.ink(character);
+            if (ink.width > 0 && ink.height > 0) {
+                const Rect box{pen.x + ink.x * layout.fontSize, pen.y + ink.y * layout.fontSize,
+                               ink.width * layout.fontSize, ink.height * layout.fontSize};
+                for (const Point corner : {box.topLeft(), Point{box.right(), box.y},
+                                           Point{box.x, box.bottom()}, Point{box.right(), box.bottom()}})
+                    corners.push_back(placed(corner, command));
+            }
+            pen.x += layout.face.advance(character) * layout.fontSize;
+        }
+    }
+    if (corners.empty()) return {};
+    return bounds(corners);
+}
+
 Point placed(Point inLayout, const TextCommand& command) {
     const Scale scale = command.options.scale;
     return command.at + turned({inLayout.x * scale.x, inLayout.y * scale.y}, command.options.angle);

@@ -38,4 +38,8 @@ private:
 /// Where a point of the layout comes to lie once the text is scaled, turned and placed.
 Point placed(Point inLayout, const TextCommand& command);
 
+/// The upright box around the ink of the text once the command has placed it: a font's line box
+/// may reach far beyond its glyphs. Empty for a text without ink.
+Rect inkBox(const TextCommand& command);
+
 }  // namespace runtime

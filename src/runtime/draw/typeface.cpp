@@ -47,6 +47,16 @@ double Typeface::advance(char32_t codePoint) {
     return entry->second;
 }
 
+Rect Typeface::ink(char32_t codePoint) {
+    const auto [entry, isNew] = inks_.try_emplace(codePoint);
+    if (isNew && face_->load(codePoint, FT_LOAD_NO_SCALE)) {
+        const FT_Glyph_Metrics& metrics = face_->face->glyph->metrics;
+        entry->second = {face_->toEms(metrics.horiBearingX), -face_->toEms(metrics.horiBearingY),
+                         face_->toEms(metrics.width), face_->toEms(metrics.height)};
+    }
+    return entry->second;
+}
+
 GlyphBitmap Typeface::render(char32_t codePoint, int pixelsAcross, int pixelsDown) {
     if (!face_->face || FT_Set_Pixel_Sizes(face_->face, pixelsAcross, pixelsDown) != 0) return {};
     if (!face_->load(codePoint, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/geometry.h"
+
 namespace runtime {
 
 struct GlyphBitmap {
@@ -27,6 +29,9 @@ public:
     double lineHeight() const { return lineHeight_; }
     bool hasGlyph(char32_t codePoint) const;
     double advance(char32_t codePoint);
+    /// The box that the glyph's ink covers, in ems from the pen's place on the baseline, y growing
+    /// downward; empty for a blank.
+    Rect ink(char32_t codePoint);
 
     /// Unhinted, at this many pixels to the em across and down.
     GlyphBitmap render(char32_t codePoint, int pixelsAcross, int pixelsDown);
@@ -38,6 +43,7 @@ private:
     double ascender_ = 1;
     double lineHeight_ = 1;
     std::unordered_map<char32_t, double> advances_;
+    std::unordered_map<char32_t, Rect> inks_;
 };
 
 }  // namespace runtime
