@@ -27,18 +27,18 @@ constexpr double expanded_height_landscape = 300;
 constexpr double expanded_height_portrait = 400;
 constexpr int tabsAcrossShortSide = 4;
 
-Songs newCategorySelection(int category) {
-    if (category == categoryImportedFiles) return song::load_existing_arrayfrom_local_file();
-    if (category == categoryAllSongs) return all_listSongs_zub();
-    return global.structCategories.categories.at(category).songs;
-}
-
 /// The favourites and the results of a search always open at their top.
 bool placeIsKept() {
     return isTabShown() || isShown(categoryImportedFiles);
 }
 
 }  // namespace
+
+Songs newCategorySelection(int category) {
+    if (category == categoryImportedFiles) return song::load_existing_arrayfrom_local_file();
+    if (category == categoryAllSongs) return all_listSongs_zub();
+    return global.structCategories.categories.at(category).songs;
+}
 
 bool isShown(int category) {
     return app::global.category == category;

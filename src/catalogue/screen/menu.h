@@ -23,6 +23,9 @@ public:
     void goto_category_import_midi();
     void toggleFavourites();
 
+    /// Builds the rows of these songs, the first of them this far above the list's top.
+    void showSongs(Songs songs, const app::Settings& settings, double scrollOffset = 0);
+
     void openSearch();
     void search(std::string_view typed);
     /// Closes the search bar. The results stay; without any, the list before the search comes back.
@@ -51,7 +54,6 @@ public:
 
 private:
     void showSavedList(const app::Settings& settings);
-    void showSongs(Songs songs, const app::Settings& settings, double scrollOffset = 0);
     void showPlaceholder(std::string title, std::string hint);
     void changeComposer_destroyAllSongItems();
     void returnToPreviousCategory();
@@ -63,6 +65,9 @@ private:
     Songs arraySong;  ///< of the list that is shown; empty under a placeholder
     bool searchIsOpen_ = false;
 };
+
+/// The songs of a tab, or the imported ones.
+Songs newCategorySelection(int category);
 
 /// Whether the list of this category is the one on the screen.
 bool isShown(int category);

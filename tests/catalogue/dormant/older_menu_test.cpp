@@ -84,6 +84,30 @@ TEST(OlderMenu, TheOlderStartOpensTheGameWithoutTakingTheSongForAnImport) {
     EXPECT_EQ(app::global.currentMidiFile, songs.front().fileName);
 }
 
+TEST(OlderMenu, TheOlderBombsStartOpensTheTilesGameOnlyWithTheAdsAtHand) {
+    const struct {
+        test::Kind kind;
+        double bombsUpright;
+        std::string_view screen;
+        int lanes;
+    } cases[] = {
+        {test::Kind::desktop, 1, app::rm_GAME_PORTRAIT, 5},
+        {test::Kind::phone, 0, app::rm_MENU_LANDSCAPE, 8},
+    };
+    for (const auto& [kind, bombsUpright, screen, lanes] : cases) {
+        test::TempFolder data;
+        test::Game game(data, kind);
+        game.reachMenu();
+        const Songs songs = all_listSongs_zub();
+        app::Settings{}.setNumber(app::playerSection, "bombTiles_Portrait", bombsUpright);
+        chooseLevel_StartGame_bombs(runtime::find<oMenu_Landscape>()->menu, {songs[2], app::levelTilesEasy});
+        game.run(5);
+        EXPECT_EQ(game.screen(), screen);
+        EXPECT_EQ(app::global.rows, lanes);
+        EXPECT_EQ(app::global.currentMidiFile, songs[2].fileName);
+    }
+}
+
 TEST(OlderMenu, TheStopButtonEndsTheTypingOfASearchThatFoundNothing) {
     test::TempFolder data;
     test::Game game(data);
