@@ -21,16 +21,8 @@ namespace colour = runtime::colour;
 constexpr double dimming = 0.8;
 constexpr double cornerRadius = 10;
 
-/// How many rows of the dictionary make up a body.
-int get_body_lines(std::string_view bodyKey) {
-    if (global.lang_index == Language::hebrew) return 1;
-    if (bodyKey == "sheet_beta_body") return 3;
-    return bodyKey == "midi_warning_body" ? 2 : 1;
-}
-
 MessageTexts translated(const Message& message) {
-    MessageTexts texts{getTranslation(message.titleKey),
-                       getTranslation(message.bodyKey, get_body_lines(message.bodyKey))};
+    MessageTexts texts{getTranslation(message.titleKey), getWholeTranslation(message.bodyKey)};
     for (const MessageButton& button : message.buttons) texts.buttons.push_back(getTranslation(button.key));
     return texts;
 }

@@ -37,8 +37,7 @@ void drawMissingSign(runtime::Canvas& canvas) {
 }
 
 void openListeningNotice() {
-    const int rows = app::semiticLanguage() ? 1 : 5;
-    openNotice("we_listen_piano_title", app::getTranslation("we_listen_piano_body", rows));
+    openNotice("we_listen_piano_title", app::getWholeTranslation("we_listen_piano_body"));
 }
 
 void openMissingNotice() {

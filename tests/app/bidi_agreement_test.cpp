@@ -1,5 +1,6 @@
-// The dictionary's Hebrew and Arabic texts come out as the Unicode bidirectional algorithm shows them,
-// as FriBidi computes it, row by row and line by line. Two differences are the game's on purpose:
+// The dictionary's Hebrew and Arabic texts, and names typed in Hebrew, come out as the Unicode
+// bidirectional algorithm shows them, as FriBidi computes it, row by row and line by line. Two
+// differences are the game's on purpose:
 // - the game draws a hamza in its isolated presentation form, where FriBidi keeps the letter as typed
 //   (the same glyph);
 // - the game orders a text before it fills in the value of "{a}", so it finds that placeholder
@@ -12,6 +13,7 @@
 
 #include "app/frame_fixture.h"
 #include "app/text/pieces.h"
+#include "app/text/right_to_left.h"
 #include "app/text/translation.h"
 #include "runtime/utf8.h"
 
@@ -125,6 +127,18 @@ TEST_P(BidiAgreement, EveryTextIsOrderedAndJoinedAsFriBidiDoesIt) {
         }
     }
     EXPECT_GT(compared, 200) << "the texts were not compared";
+}
+
+// The names that players give their files, and the searches that they type: a number reads on into the
+// Latin letters and the signs that it runs into.
+TEST(HebrewNames, AreOrderedAsFriBidiDoesIt) {
+    for (const std::string_view name :
+         {"{} 2nd",      "{} 3D",     "{} $5",   "{} 5$",  "{} 2\u20AC", "{} #5",  "{} 80%",
+          "{} 2nd take", "{} (2nd)",  "{} 2nd!", "2nd {}", "{} 5$ {}",   "{} $5.", "{} Op 5$",
+          "{} Op. 28",   "{} mp3 {}", "{} 3.5",  "{} 1-2", "{} 1+2",     "{} -5",  "{} 2 nd"}) {
+        const std::string typed = replaceAll(std::string(name), "{}", "\u05E9\u05D9\u05E8");
+        EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RightToLeft, BidiAgreement, testing::Values(Language::hebrew, Language::arabic),

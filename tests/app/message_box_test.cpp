@@ -1,6 +1,8 @@
 // Message boxes: which tap does what, and how they fit the screen.
 #include "app/message_box.h"
 
+#include <algorithm>
+
 #include "app/frame_fixture.h"
 #include "app/message_layout.h"
 
@@ -64,6 +66,26 @@ TEST_F(MessageBox, ItFollowsTheScreenWhenThatTurns) {
     std::swap(global.ww, global.hh);
     game.run();
     EXPECT_NEAR(game.objectBox(boxName).centre().y, 960, 1e-6);
+}
+
+TEST_F(MessageBox, ItsBodyHasEveryRowOfItsTextInEveryLanguage) {
+    // Hebrew's last row is the question that its buttons answer.
+    global.locData = Dictionary(
+        "sheet_beta_body,Written by itself.,\u05D0\u05D1 1,Ecrit tout seul.\n"
+        ",It may differ.,\u05D1\u05D0,Il peut changer.\n"
+        ",Go on?,\u05D2\u05D3?,Continuer ?");
+    for (const auto& [language, body] :
+         {std::pair{Language::english, "Written by itself.\nIt may differ.\nGo on?"},
+          {Language::hebrew, "1 \u05D1\u05D0\n\u05D0\u05D1\n?\u05D3\u05D2"},
+          {Language::french, "Ecrit tout seul.\nIl peut changer.\nContinuer ?"}}) {
+        global.lang_index = language;
+        new_message_create({"Title", "sheet_beta_body", {{"Yes"}, {"No", declineColour}}});
+        game.run();
+        EXPECT_TRUE(std::ranges::any_of(game.look().texts, [&](const auto& text) {
+            return text.text == body;
+        })) << body;
+        end_general_message();
+    }
 }
 
 TEST_F(MessageBox, LongTextsStayInsideTheBoxAndTheScreen) {

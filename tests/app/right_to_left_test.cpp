@@ -96,5 +96,12 @@ TEST_F(RightToLeft, CachedShapesServeUntilTheDictionarysVersionGrows) {
     EXPECT_EQ(fix_arabic(word), word);
 }
 
+TEST_F(RightToLeft, ACachedMinusOneIsNoShape) {
+    const std::string word = "\u0628\u0628";
+    data.write("arabic.ini", "[arabic]\n" + word + "=-1\n");
+    EXPECT_EQ(fix_arabic(word), "\uFE90\uFE91");
+    EXPECT_EQ(data.read("arabic.ini"), "[arabic]\n" + word + "=\uFE90\uFE91\n");
+}
+
 }  // namespace
 }  // namespace app

@@ -123,10 +123,7 @@ std::vector<MessageCase> messageCases() {
          [=] { return notice("mic_permission_required_title", "mic_permission_required_body"); }},
         {"no microphone", [=] { return notice("mic_missing_title", "mic_missing_body"); }},
         {"listening",
-         [=] {
-             const int rows = app::semiticLanguage() ? 1 : 5;
-             return notice("we_listen_piano_title", app::getTranslation("we_listen_piano_body", rows));
-         }},
+         [=] { return notice("we_listen_piano_title", app::getWholeTranslation("we_listen_piano_body")); }},
         {"new language",
          [=] { return notice("translate_your_language_title", "translate_your_language_body"); }},
     };

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/global.h"
+#include "app/text/right_to_left.h"
 #include "app/text/translation.h"
 #include "support/game.h"
 #include "support/tones.h"
@@ -13,6 +16,7 @@ namespace {
 class PitchDetect : public testing::Test {
 protected:
     void setUpScreen() {
+        app::global = {};
         app::InitTranslations();
         detector = runtime::create<pitch::oPitchDetect>(0, keys, [this] { return isRunning; });
     }
@@ -121,6 +125,24 @@ TEST_F(PitchDetect, HearsNothingWhileItsNoticeIsOpen) {
     game.tapObject("oPitchDetect");
     EXPECT_TRUE(isPressedWithin(60, 15));
     EXPECT_FALSE(game.has("o_message_general"));
+}
+
+TEST_F(PitchDetect, ItsNoticeSaysAllItHasToSayInEveryLanguage) {
+    const auto texts = app::global.locData.texts();
+    const auto notice = std::ranges::find(texts, "we_listen_piano_body", &app::Dictionary::Text::key);
+    ASSERT_NE(notice, texts.end());
+    for (const app::Language language :
+         {app::Language::english, app::Language::hebrew, app::Language::arabic}) {
+        app::global.lang_index = language;
+        game.tapObject("oPitchDetect");
+        game.run(2);
+        for (int row = 0; row < notice->rows; ++row) {
+            const std::string_view typed = app::global.locData.cell(notice->key, language, row);
+            EXPECT_TRUE(game.shows(app::drawingOrder(typed))) << typed;
+        }
+        game.tapObject("oPitchDetect");
+        game.run(2);
+    }
 }
 
 TEST_F(PitchDetect, ReportsAMissingMicrophoneOnceAndTriesAgainAfterAPause) {

@@ -17,6 +17,16 @@ constexpr bool isLetterOrDigit(char32_t c) {
     return isLeftToRightLetter(c) || isDigit(c);
 }
 
+/// The signs that read with a number beside them: per cent, degrees, currencies, "#".
+constexpr bool isNumberSign(char32_t c) {
+    constexpr char32_t signs[] = {U'#',   U'$',   U'%',   0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00B0,
+                                  0x00B1, 0x2030, 0x2031, 0x2032, 0x2033, 0x2034, 0x212E, 0x2213};
+    for (const char32_t sign : signs) {
+        if (c == sign) return true;
+    }
+    return c >= 0x20A0 && c <= 0x20CF;
+}
+
 constexpr bool isHebrewLetter(char32_t c) {
     return c >= 0x05D0 && c <= 0x05EA;
 }

@@ -58,6 +58,14 @@ std::vector<Dictionary::Text> Dictionary::texts() const {
     return texts;
 }
 
+int Dictionary::rows(std::string_view key) const {
+    const auto found = keys_.find(key);
+    if (found == keys_.end()) return 1;
+    size_t row = found->second + 1;
+    while (row < rows_.size() && rows_[row].front().empty()) ++row;
+    return static_cast<int>(row - found->second);
+}
+
 std::string_view Dictionary::cell(std::string_view key, Language language, int rowsDown) const {
     const auto found = keys_.find(key);
     if (found == keys_.end()) return {};

@@ -25,6 +25,8 @@ public:
     };
     /// Every text, in the order of the table.
     std::vector<Text> texts() const;
+    /// How many rows the key's text has; 1 for one that the table lacks.
+    int rows(std::string_view key) const;
 
     /// The cell of the key's row, or of a row further down. Empty outside the table.
     std::string_view cell(std::string_view key, Language language, int rowsDown = 0) const;

@@ -5,8 +5,8 @@
 
 namespace app {
 
-/// Reverses the text, but Latin phrases and numbers keep their reading order, and the round brackets
-/// outside them are mirrored.
+/// Reverses the text, but Latin phrases and numbers, with their signs, keep their reading order, and the
+/// round brackets outside them are mirrored.
 std::u32string orderHebrew(std::u32string text);
 
 }  // namespace app

@@ -20,6 +20,8 @@ using runtime::toUtf8;
 
 constexpr std::string_view cacheFile = "arabic.ini";
 constexpr std::string_view cacheSection = "arabic";
+/// Stands for a text that has not been shaped yet, whether the cache lacks it or holds this.
+constexpr std::string_view notCached = "-1";
 
 /// Labels are looked up in every frame, so the file is read only once.
 IniDocument& arabicCache() {
@@ -85,7 +87,7 @@ std::string fix_arabic(std::string_view text) {
     if (global.aracbic_seperate || text.empty()) return std::string(text);
     IniDocument& cache = arabicCache();
     std::string shaped = cache.text(cacheSection, text);
-    if (shaped.empty()) {
+    if (shaped.empty() || shaped == notCached) {
         shaped = toUtf8(adjust_arabic_text(toCodePoints(text)));
         cache.setText(cacheSection, text, shaped);
         runtime::files().write(cacheFile, cache.content());

@@ -44,6 +44,12 @@ std::string furtherRow(std::string_view key, int rowsDown) {
     return key.starts_with(dialogKeyPrefix) ? forDialog(text) : forDrawing(text);
 }
 
+std::string joinedRows(std::string_view key, int rows) {
+    std::string text = firstRow(key, global.locData.text(key, global.lang_index));
+    for (int rowsDown = 1; rowsDown < rows; ++rowsDown) text += '\n' + furtherRow(key, rowsDown);
+    return text;
+}
+
 /// A text that is no key is shown as it stands; a blank is no key anyone would write.
 bool isKey(std::string_view key) {
     if (global.locData.contains(key)) return true;
@@ -75,9 +81,12 @@ std::string getTranslation(std::string_view key, int rows) {
     if (global.locData.text(key, global.lang_index).find(placeholder) != key.npos) {
         return getTranslation(key, std::to_string(rows));
     }
-    std::string text = getTranslation(key);
-    for (int rowsDown = 1; rowsDown < rows; ++rowsDown) text += '\n' + furtherRow(key, rowsDown);
-    return text;
+    return joinedRows(key, rows);
+}
+
+std::string getWholeTranslation(std::string_view key) {
+    if (!isKey(key)) return std::string(key);
+    return joinedRows(key, global.locData.rows(key));
 }
 
 std::string getTranslation(std::string_view key, std::string_view value) {

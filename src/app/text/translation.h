@@ -17,6 +17,8 @@ std::string getTranslation(std::string_view key);
 /// The first rows of a text of several, joined by line breaks. In a text that holds "{a}", the number
 /// takes its place instead.
 std::string getTranslation(std::string_view key, int rows);
+/// Every row of a text, joined by line breaks.
+std::string getWholeTranslation(std::string_view key);
 /// The value takes the place of every "{a}", as it is.
 std::string getTranslation(std::string_view key, std::string_view value);
 
