@@ -171,6 +171,23 @@ TEST_F(Network, AListWithAForbiddenNameWritesNothing) {
     expectNoUpdate();
 }
 
+TEST_F(Network, AnyStoredVersionOfASongLetsTheCatalogueCome) {
+    reachMenuWithUpdates();
+    server.files["list"] = listOf({{newSong, "missing"}, {"other.mid", "song"}});
+    checkForUpdate();
+    EXPECT_THAT(server.asked, testing::UnorderedElementsAre("version", "list", "missing", "song"));
+    expectNoUpdate();
+
+    // An older version of the missing song stands in for it until it comes.
+    data.write("new_files_list.ini", fmt::format("[downloads]\nother.mid=1\n{}=1\n", newSong));
+    data.write(newSong, server.files.at("song"));
+    server.files["list"] = listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2);
+    checkForUpdate();
+    EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+    EXPECT_EQ(game.look().dialog, "The update is complete! Enjoy the new songs.");
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
 TEST_F(Network, AFloodingAnswerIsDroppedAndNothingOfItIsWritten) {
     constexpr size_t flood = 100 * mebibyte;
     reachMenuWithUpdates();
@@ -202,9 +219,8 @@ TEST_F(Network, NoFailureIsReportedAsAnUpdate) {
         {"list", "[1, 2"},
         {"song", "<html>Please sign in</html>"},
         {"catalogue", R"({"version": 4})"},
+        // A catalogue that names a song outside its folder.
         {"catalogue", catalogueWith("../../x.mid")},
-        // An older version of the missing song is here by now, and does not stand in for it.
-        {"list", listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2)},
     };
     for (const auto& [name, content] : faults) {
         server.files = sound;

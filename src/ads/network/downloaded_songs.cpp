@@ -23,6 +23,10 @@ bool isUpToDate(const NewFile& file) {
     return storedVersion(file) >= file.fileVersion;
 }
 
+bool isStored(const NewFile& file) {
+    return storedVersion(file) != 0;
+}
+
 bool wouldTakeAnotherFilesPlace(const NewFile& file) {
     const runtime::Files& files = runtime::files();
     return files.isIncluded(file.fileName) ||
