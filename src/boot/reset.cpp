@@ -51,13 +51,19 @@ void resetKeyboard() {
     keyboard::global.CameraHighestNote = start.CameraHighestNote;
 }
 
-}  // namespace
-
+/// Those of the long-lived objects that are wanted and do not exist yet. The ad manager comes only
+/// now, so that the consent question is asked over the menu and not over the splash.
 void createLongLivedObjects() {
     constexpr runtime::Depth fingerDepth = -1000;
-    createUnlessPresent<catalogue::oListener_NewMidiFile>(0);
+    createImportListener();
     ads::startAdManager();
     if (app::global.showFinger) createUnlessPresent<oFingerMouse>(fingerDepth);
+}
+
+}  // namespace
+
+void createImportListener() {
+    createUnlessPresent<catalogue::oListener_NewMidiFile>(0);
 }
 
 void globals_init_before_game() {

@@ -3,8 +3,8 @@
 
 namespace boot {
 
-/// Creates those of the long-lived objects that are wanted and do not exist yet.
-void createLongLivedObjects();
+/// The listener for the files that the phone hands to the game, which may come while the splash shows.
+void createImportListener();
 
 /// Puts the menu's and the games' state back to its defaults, and enters the menu. It runs at the end of
 /// the splash, and whenever the tiles game goes back to the menu.

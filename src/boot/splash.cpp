@@ -42,7 +42,7 @@ void oSplash::create() {
     }
     app::set_menu_camera_wrap();
     titleStage_.set(stageFrames);
-    createLongLivedObjects();
+    createImportListener();
 }
 
 void oSplash::step() {

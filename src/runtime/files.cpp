@@ -66,8 +66,13 @@ std::optional<std::string> Files::readData(std::string_view path) const {
 }
 
 std::optional<std::string> Files::read(std::string_view path) const {
-    auto own = readData(path);
-    return own ? std::move(own) : readIncluded(path);
+    auto included = readIncluded(path);
+    return included ? std::move(included) : readData(path);
+}
+
+bool Files::isIncluded(std::string_view path) const {
+    std::error_code error;
+    return fs::exists(nativePath(includedFolder_ + "/" + std::string(path)), error);
 }
 
 bool Files::exists(std::string_view path) const {

@@ -21,8 +21,10 @@ public:
 
     std::optional<std::string> readIncluded(std::string_view path) const;
     std::optional<std::string> readData(std::string_view path) const;
-    /// The player's file of this name, such as an imported song, or else the included one.
+    /// The included file of this name, or else the player's, such as an imported song or one from the
+    /// server. So nothing among the player's data can take the place of a file of the game.
     std::optional<std::string> read(std::string_view path) const;
+    bool isIncluded(std::string_view path) const;
 
     // These act on the player's data. A failure is logged and answered with false.
     bool exists(std::string_view path) const;

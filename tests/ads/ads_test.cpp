@@ -20,16 +20,25 @@ oHouseAds& house() {
     return *runtime::find<oHouseAds>();
 }
 
+/// The ad manager and its service come with the menu.
+void reachAdService(test::Game& game) {
+    ASSERT_TRUE(game.runUntil([] { return runtime::find<oHouseAds>() != nullptr; }, 200));
+}
+
 bool allLoaded() {
     return global.banner_loaded && interstitial_is_loaded() && global.rewarded_loaded;
 }
 
-TEST(Consent, IsAskedOnceAndComesBeforeAnyAd) {
+TEST(Consent, IsAskedOnceOverTheMenuAndComesBeforeAnyAd) {
     for (const bool yes : {true, false}) {
         test::TempFolder data;
         {
             test::Game game(data);
-            game.run(200);
+            game.run(10);
+            EXPECT_EQ(game.look().screen, app::rm_SPLASH);
+            EXPECT_EQ(game.look().dialog, std::nullopt);
+            game.run(190);
+            EXPECT_EQ(game.look().screen, app::rm_MENU_LANDSCAPE);
             ASSERT_EQ(game.dialogs.unanswered.size(), 1U);
             EXPECT_FALSE(global.banner_loaded || interstitial_is_loaded() || rewarded_is_loaded());
             game.answer(yes);
@@ -63,6 +72,7 @@ TEST(Consent, AFailedStepStillLoadsAdsButNotPersonalised) {
                                   ad_event_consent_form_show_failed}) {
         test::TempFolder data;
         test::Game game(data);
+        reachAdService(game);
         house().failures = {failure};
         game.run(10);
         EXPECT_TRUE(game.dialogs.unanswered.empty());
@@ -74,7 +84,8 @@ TEST(Consent, AFailedStepStillLoadsAdsButNotPersonalised) {
 TEST(Consent, AnOpenFormOutlastsARestartOfTheProgram) {
     test::TempFolder data;
     test::Game game(data);
-    game.run(10);
+    game.run(200);
+    app::global.new_import_expand = true;
     runtime::screens().restartProgram();
     game.run(10);
     ASSERT_EQ(game.dialogs.unanswered.size(), 1U);
@@ -85,6 +96,7 @@ TEST(Consent, AnOpenFormOutlastsARestartOfTheProgram) {
 TEST(FailingAds, LeaveEveryGameToBePlayed) {
     test::TempFolder data;
     test::Game game(data);
+    reachAdService(game);
     house().failures = {ad_event_banner_load_failed, ad_event_interstitial_load_failed,
                         ad_event_rewarded_load_failed};
     game.reachMenu();
@@ -201,6 +213,7 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndRewards) {
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedAfterAWait) {
+    reachAdService(game);
     house().failures = {ad_event_banner_load_failed, ad_event_interstitial_load_failed,
                         ad_event_rewarded_load_failed};
     game.reachMenu();

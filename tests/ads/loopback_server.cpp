@@ -6,9 +6,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace test {
+namespace {
+
+bool wouldWait(ssize_t result) {
+    return result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+}  // namespace
 
 LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in place{};
@@ -23,7 +33,7 @@ LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
 }
 
 LoopbackServer::~LoopbackServer() {
-    for (const int connection : connections_) close(connection);
+    for (const Connection& connection : connections_) close(connection.socket);
     close(listener_);
 }
 
@@ -33,22 +43,56 @@ std::string LoopbackServer::address(const std::string& name) const {
 
 void LoopbackServer::serve() {
     pollfd waiting{listener_, POLLIN, 0};
-    if (poll(&waiting, 1, 1) > 0) connections_.push_back(accept(listener_, nullptr, nullptr));
-    std::erase_if(connections_, [this](int connection) { return answer(connection); });
+    if (poll(&waiting, 1, 1) > 0) connections_.push_back({accept(listener_, nullptr, nullptr)});
+    std::erase_if(connections_, [this](Connection& connection) {
+        if (!connection.asked) readRequest(connection);
+        const bool done = connection.socket < 0 || (connection.asked && send(connection));
+        if (done && connection.socket >= 0) close(connection.socket);
+        return done;
+    });
 }
 
-bool LoopbackServer::answer(int connection) {
+void LoopbackServer::readRequest(Connection& connection) {
     std::string request(4096, '\0');
-    if (recv(connection, request.data(), request.size(), MSG_DONTWAIT) <= 0) return false;
+    const ssize_t size = recv(connection.socket, request.data(), request.size(), MSG_DONTWAIT);
+    if (wouldWait(size)) return;
+    if (size <= 0) {
+        close(connection.socket);
+        connection.socket = -1;
+        return;
+    }
     const size_t start = request.find('/') + 1;
     const std::string& name = asked.emplace_back(request.substr(start, request.find(' ', start) - start));
 
     const bool found = files.contains(name);
     const std::string body = found ? files[name] : "No such file";
-    const std::string reply =
-        fmt::format("HTTP/1.0 {} -\r\nContent-Length: {}\r\n\r\n{}", found ? 200 : 404, body.size(), body);
-    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-    close(connection);
+    const auto flood = floods.find(name);
+    connection.asked = true;
+    if (found && flood != floods.end()) {
+        connection.blanks = flood->second.bytes - std::min(flood->second.bytes, body.size());
+        const std::string length =
+            flood->second.saysLength ? fmt::format("Content-Length: {}\r\n", flood->second.bytes) : "";
+        connection.head = fmt::format("HTTP/1.0 200 -\r\n{}\r\n{}", length, body);
+    } else {
+        connection.head = fmt::format("HTTP/1.0 {} -\r\nContent-Length: {}\r\n\r\n{}", found ? 200 : 404,
+                                      body.size(), body);
+    }
+}
+
+bool LoopbackServer::send(Connection& connection) {
+    static const std::string blanks(std::size_t{1} << 16, ' ');
+    while (!connection.head.empty() || connection.blanks > 0) {
+        const bool inHead = !connection.head.empty();
+        const std::string_view next = inHead ? std::string_view(connection.head)
+                                             : std::string_view(blanks).substr(0, connection.blanks);
+        const ssize_t sent = ::send(connection.socket, next.data(), next.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (wouldWait(sent)) return false;
+        if (sent <= 0) return true;  // the client has gone
+        if (inHead)
+            connection.head.erase(0, static_cast<size_t>(sent));
+        else
+            connection.blanks -= static_cast<size_t>(sent);
+    }
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 
 #include "ads/ads.h"
 #include "ads/loopback_server.h"
@@ -15,6 +18,22 @@ namespace ads {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr size_t mebibyte = size_t{1} << 20;
+
+/// The most that the process has held in memory at once.
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+size_t bytesIn(const std::string& folder) {
+    size_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return bytes;
+}
 
 TEST(ServerRules, ASongPathStaysInsideTheFolderAndAwayFromThePlayersFiles) {
     for (const char* path : {"a.mid", "songs/new/Für Elise no. 2.MIDI"})
@@ -79,10 +98,13 @@ struct Network : testing::Test {
         game.reachMenu();
     }
 
+    /// Until the server has sent or given up every answer, and the game has heard the last of them.
     void checkForUpdate() {
         server.asked.clear();
         game.key(runtime::Key::C);
         runServed();
+        for (int frame = 0; frame < 5000 && !server.idle(); ++frame) runServed(1);
+        runServed(10);
     }
 
     void expectNoUpdate() const {
@@ -138,14 +160,55 @@ TEST_F(Network, ANewerCatalogueArrivesWithItsSongWhichThenPlays) {
 TEST_F(Network, AListWithAForbiddenNameWritesNothing) {
     reachMenuWithUpdates();
     ASSERT_TRUE(runtime::files().write("mine.mid", "the player's"));
-    for (const char* name : {"../../x", "userMidiSongs.save", "mine.mid"}) {
+    for (const char* name : {"../../x", "userMidiSongs.save", "mine.mid", "songs/kids/twinkle-twinkle.mid"}) {
         server.files["list"] = listOf({{newSong, "song"}, {name, "song"}});
         checkForUpdate();
         EXPECT_THAT(server.asked, ElementsAre("version", "list")) << name;
     }
     EXPECT_EQ(runtime::files().readData("mine.mid"), "the player's");
-    EXPECT_FALSE(runtime::files().exists("newFilesList.json"));
+    EXPECT_FALSE(runtime::files().exists("newFilesList.json") ||
+                 runtime::files().exists("new_files_list.ini"));
     expectNoUpdate();
+}
+
+TEST_F(Network, AnyStoredVersionOfASongLetsTheCatalogueCome) {
+    reachMenuWithUpdates();
+    server.files["list"] = listOf({{newSong, "missing"}, {"other.mid", "song"}});
+    checkForUpdate();
+    EXPECT_THAT(server.asked, testing::UnorderedElementsAre("version", "list", "missing", "song"));
+    expectNoUpdate();
+
+    // An older version of the missing song stands in for it until it comes.
+    data.write("new_files_list.ini", fmt::format("[downloads]\nother.mid=1\n{}=1\n", newSong));
+    data.write(newSong, server.files.at("song"));
+    server.files["list"] = listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2);
+    checkForUpdate();
+    EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+    EXPECT_EQ(game.look().dialog, "The update is complete! Enjoy the new songs.");
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+TEST_F(Network, AFloodingAnswerIsDroppedAndNothingOfItIsWritten) {
+    constexpr size_t flood = 100 * mebibyte;
+    reachMenuWithUpdates();
+    const double before = peakMebibytes();
+    // In the order of the chain, so that each step before the flooded one can succeed.
+    for (const char* name : {"version", "list", "song", "catalogue"}) {
+        for (const bool saysLength : {true, false}) {
+            server.floods = {{name, {flood, saysLength}}};
+            checkForUpdate();
+            SCOPED_TRACE(fmt::format("{}, length told: {}", name, saysLength));
+            EXPECT_THAT(server.asked, testing::Contains(name));
+            EXPECT_LT(bytesIn(data.path()), mebibyte);
+            expectNoUpdate();
+        }
+    }
+    // Less than one flood has been held at a time; and the whole game, without the bookkeeping of the
+    // address sanitizer, stays under 200 MiB.
+    EXPECT_LT(peakMebibytes() - before, 100);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(peakMebibytes(), 200);
+#endif
 }
 
 TEST_F(Network, NoFailureIsReportedAsAnUpdate) {
@@ -156,9 +219,8 @@ TEST_F(Network, NoFailureIsReportedAsAnUpdate) {
         {"list", "[1, 2"},
         {"song", "<html>Please sign in</html>"},
         {"catalogue", R"({"version": 4})"},
+        // A catalogue that names a song outside its folder.
         {"catalogue", catalogueWith("../../x.mid")},
-        // An older version of the missing song is here by now, and does not stand in for it.
-        {"list", listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2)},
     };
     for (const auto& [name, content] : faults) {
         server.files = sound;

@@ -10,13 +10,17 @@
 namespace runtime {
 namespace {
 
-TEST(Files, ThePlayersFileComesBeforeTheIncludedOne) {
+TEST(Files, NoFileOfThePlayersTakesThePlaceOfAnIncludedOne) {
     const test::TempFolder included, data;
     included.write("songs/é.mid", "included");
     const Files files(included.path(), data.path());
-    EXPECT_EQ(files.read("songs/é.mid"), "included");
     EXPECT_TRUE(files.write("songs/é.mid", "own"));
-    EXPECT_EQ(files.read("songs/é.mid"), "own");
+    EXPECT_TRUE(files.write("userSongs/song0.sav", "imported"));
+    EXPECT_EQ(files.read("songs/é.mid"), "included");
+    EXPECT_EQ(files.readData("songs/é.mid"), "own");
+    EXPECT_EQ(files.read("userSongs/song0.sav"), "imported");
+    EXPECT_TRUE(files.isIncluded("songs/é.mid"));
+    EXPECT_FALSE(files.isIncluded("userSongs/song0.sav"));
     EXPECT_EQ(files.read("songs"), std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ads/ad_manager.h"
 #include "app/rooms.h"
 
 namespace test {
@@ -20,6 +21,11 @@ std::optional<runtime::Rect> findText(const replay::Look& look, std::string_view
         return shown.text.find(wanted) != std::string::npos;
     });
     return found == look.texts.rend() ? std::nullopt : std::optional(found->box);
+}
+
+/// The consent form is open, or there is nothing more to ask.
+bool consentAskedOrSettled() {
+    return !runtime::find<ads::oAdsMaker>() || ads::global.openConsentForm || ads::global.after_consent_stage;
 }
 
 }  // namespace
@@ -40,6 +46,8 @@ bool Game::runUntil(const std::function<bool()>& condition, int mostFrames) {
 
 void Game::reachMenu() {
     if (!runUntil([&] { return screen() == app::rm_MENU_LANDSCAPE; })) throw std::runtime_error("no menu");
+    // The ad manager starts with the menu, and asks a few frames later.
+    if (!runUntil(consentAskedOrSettled, 10)) throw std::runtime_error("no consent step");
     while (!dialogs.unanswered.empty()) answer(false);
     run();
 }

@@ -23,13 +23,19 @@ bool isUpToDate(const NewFile& file) {
     return storedVersion(file) >= file.fileVersion;
 }
 
-bool wouldReplacePlayersFile(const NewFile& file) {
-    return runtime::files().exists(file.fileName) &&
-           app::IniFile(versionsFile).text(section, file.fileName).empty();
+bool isStored(const NewFile& file) {
+    return storedVersion(file) != 0;
+}
+
+bool wouldTakeAnotherFilesPlace(const NewFile& file) {
+    const runtime::Files& files = runtime::files();
+    return files.isIncluded(file.fileName) ||
+           (files.exists(file.fileName) && app::IniFile(versionsFile).text(section, file.fileName).empty());
 }
 
 bool storeDownloadedSong(const NewFile& file, std::string_view bytes) {
-    if (!bytes.starts_with("MThd")) return false;
+    // Asked again, since a file may have come by that name while the song was on its way.
+    if (!bytes.starts_with("MThd") || wouldTakeAnotherFilesPlace(file)) return false;
     // The name is noted first: a song written just before a kill must not pass for one of the player's files.
     storeVersion(file, storedVersion(file));
     if (!runtime::files().write(file.fileName, bytes)) return false;

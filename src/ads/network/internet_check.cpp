@@ -28,7 +28,7 @@ void reload_ads_when_internet_returned() {
 void oCheck_Internet_Connection::http_check_internet() {
     if (!global.checkInternet) return;
     if (!app::global.containAds) return destroy();
-    checkVersionRequest = fetch(global.server.internetCheck);
+    checkVersionRequest = fetch(global.server.internetCheck, ServerFile::note);
 }
 
 void oCheck_Internet_Connection::httpReplied(const runtime::HttpReply& reply) {

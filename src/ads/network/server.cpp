@@ -7,6 +7,24 @@
 #include "runtime/log.h"
 
 namespace ads {
+namespace {
+
+constexpr size_t kibibyte = 1024;
+constexpr size_t mebibyte = 1024 * kibibyte;
+
+/// Far more than any honest file of its kind: the built-in catalogue of 83 songs takes 22 KiB, and
+/// a long piano piece a few hundred KiB.
+size_t mostBytesOf(ServerFile kind) {
+    switch (kind) {
+        case ServerFile::note: return 4 * kibibyte;
+        case ServerFile::list: return mebibyte;
+        case ServerFile::catalogue: return 4 * mebibyte;
+        case ServerFile::song: return 8 * mebibyte;
+    }
+    return 0;
+}
+
+}  // namespace
 
 ServerAddresses readServerAddresses() {
     return {.internetCheck = app::address("server", "internet_check"),
@@ -20,8 +38,8 @@ bool isTrustedAddress(std::string_view address) {
     return std::regex_search(address.begin(), address.end(), trusted, std::regex_constants::match_continuous);
 }
 
-std::optional<int> fetch(std::string_view address) {
-    if (isTrustedAddress(address)) return runtime::http().get(address);
+std::optional<int> fetch(std::string_view address, ServerFile kind) {
+    if (isTrustedAddress(address)) return runtime::http().get(address, mostBytesOf(kind));
     runtime::logLine("Not an https address: " + std::string(address));
     return std::nullopt;
 }

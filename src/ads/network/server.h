@@ -21,8 +21,11 @@ ServerAddresses readServerAddresses();
 
 /// An https address, or plain http on this very machine.
 bool isTrustedAddress(std::string_view address);
+/// What a request brings, which bounds how long its answer may be.
+enum class ServerFile { note, list, catalogue, song };
+
 /// Starts a request and returns its id. An address that is not trusted is logged, and not asked.
-std::optional<int> fetch(std::string_view address);
+std::optional<int> fetch(std::string_view address, ServerFile kind);
 /// The whole file has arrived.
 bool succeeded(const runtime::HttpReply& reply);
 

@@ -34,15 +34,15 @@ void oUpdateLocal::step() {
 }
 
 void oUpdateLocal::http_check_version() {
-    checkVersionRequest = fetch(global.server.version);
+    checkVersionRequest = fetch(global.server.version, ServerFile::note);
 }
 
 void oUpdateLocal::http_get_list_newFiles() {
-    check_newFilesList_Request = fetch(global.server.newFiles);
+    check_newFilesList_Request = fetch(global.server.newFiles, ServerFile::list);
 }
 
 void oUpdateLocal::http_update_songs_in_categories() {
-    updateRequest = fetch(global.server.catalogue);
+    updateRequest = fetch(global.server.catalogue, ServerFile::catalogue);
 }
 
 void oUpdateLocal::httpReplied(const runtime::HttpReply& reply) {
@@ -74,13 +74,15 @@ bool oUpdateLocal::receiveVersion(const std::string& body) {
 }
 
 bool oUpdateLocal::receiveList(const std::string& body) {
-    const auto files = parseNewFiles(app::packetOf(body));
-    if (!files || std::ranges::any_of(*files, wouldReplacePlayersFile)) return false;
+    auto files = parseNewFiles(app::packetOf(body));
+    if (!files || std::ranges::any_of(*files, wouldTakeAnotherFilesPlace)) return false;
     if (!runtime::files().write(fileName_newFilesList, body)) return false;
 
+    strctFiles = std::move(*files);
     requestDownload.clear();
-    for (const NewFile& file : *files) {
-        if (!isUpToDate(file)) requestDownload.emplace(fetch(file.url).value(), file);
+    updateRequest.reset();
+    for (const NewFile& file : strctFiles) {
+        if (!isUpToDate(file)) requestDownload.emplace(fetch(file.url, ServerFile::song).value(), file);
     }
     if (requestDownload.empty()) http_update_songs_in_categories();
     return true;
@@ -89,7 +91,8 @@ bool oUpdateLocal::receiveList(const std::string& body) {
 bool oUpdateLocal::receiveSong(int request, const std::string& body) {
     if (!storeDownloadedSong(requestDownload.at(request), body)) return false;
     requestDownload.erase(request);
-    if (requestDownload.empty()) http_update_songs_in_categories();
+    // An older version of a song plays until its newer one comes, so it does not hold the catalogue back.
+    if (!updateRequest && std::ranges::all_of(strctFiles, isStored)) http_update_songs_in_categories();
     return true;
 }
 

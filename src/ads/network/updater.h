@@ -43,7 +43,10 @@ private:
     std::optional<int> checkVersionRequest;
     std::optional<int> check_newFilesList_Request;
     std::optional<int> updateRequest;
-    /// The songs that are not stored yet, by request. One that fails stays, and holds the catalogue back.
+    /// The list of the round under way.
+    std::vector<NewFile> strctFiles;
+    /// The songs that are still coming, by request. One that fails stays, and holds the catalogue back
+    /// unless some version of it is stored.
     std::map<int, NewFile> requestDownload;
     std::optional<int> msg_finished_update;
 };

@@ -15,15 +15,26 @@ constexpr long patienceSeconds = 30;
 struct Transfer {
     CURL* handle;
     HttpReply reply;
+    size_t mostBytes;
 };
 
-size_t receive(char* bytes, size_t, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
+/// A reply that grows past its limit is dropped at once: answering less than was given ends the transfer.
+size_t receive(char* bytes, size_t, size_t count, void* to) {
+    Transfer& transfer = *static_cast<Transfer*>(to);
+    std::string& body = transfer.reply.body;
+    if (count > transfer.mostBytes - body.size()) {
+        std::string().swap(body);
+        return 0;
+    }
+    body.append(bytes, count);
     return count;
 }
 
 void configure(Transfer& transfer, const std::string& address) {
     CURL* handle = transfer.handle;
+    // Refused before a byte of the body comes, when the server says how long it will be.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.mostBytes));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{WebClient::mostSeconds});
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -33,7 +44,7 @@ void configure(Transfer& transfer, const std::string& address) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, patienceSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.reply.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
 }
 
 /// Brings the reply's figures up to date, and tells whether more has arrived.
@@ -86,9 +97,9 @@ struct WebClient::Transfers {
 WebClient::WebClient() = default;
 WebClient::~WebClient() = default;
 
-int WebClient::get(std::string_view address) {
+int WebClient::get(std::string_view address, size_t mostBytes) {
     if (!transfers_) transfers_ = std::make_unique<Transfers>();
-    transfers_->running.push_back({curl_easy_init(), {++lastId_, HttpReply::Status::inProgress}});
+    transfers_->running.push_back({curl_easy_init(), {++lastId_, HttpReply::Status::inProgress}, mostBytes});
     configure(transfers_->running.back(), std::string(address));
     curl_multi_add_handle(transfers_->multi, transfers_->running.back().handle);
     return lastId_;
@@ -109,6 +120,7 @@ std::vector<HttpReply> WebClient::poll() {
             return false;
         }
         transfers_->release(transfer);
+        if (reply.status == HttpReply::Status::failed) reply.body.clear();
         replies.push_back(std::move(reply));
         return true;
     });

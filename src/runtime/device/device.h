@@ -2,6 +2,7 @@
 // the replay tool by script. All calls are made on the frame thread, and none waits unless it says so.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -86,8 +87,9 @@ class Http {
 public:
     virtual ~Http() = default;
 
-    /// Starts a GET, and returns the id that its HttpReply events will carry.
-    virtual int get(std::string_view address) = 0;
+    /// Starts a GET, and returns the id that its HttpReply events will carry. A reply longer than
+    /// `mostBytes`, or one that takes too long, fails, and what had come of it is dropped.
+    virtual int get(std::string_view address, std::size_t mostBytes) = 0;
 };
 
 class Clock {
