@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-void judgeRhythm(Scene& scene, const Tile& tile, Presser presser) {
-    const Rhythm rhythm = scene.tally.checkyAccuracy_zub(tile.y());
+void judgeRhythm(Scene& scene, Tile& tile, Presser presser) {
+    const Rhythm rhythm = scene.tally.checkyAccuracy_zub(tile);
     if (!tile.is_introduction) scene.sparks.effectOnHit_byAccuray(noteHeadCentre(tile), rhythm);
     if (presser == Presser::player) scene.leadingNotes.play(scene.voices, tile);
     scene.tally.counter_missed_notes = 0;
