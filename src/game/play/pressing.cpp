@@ -54,7 +54,7 @@ void blockPressed_ZUB(Scene& scene, Tile& tile, Presser presser) {
 
     scene.state.flowDisabled_isPaused = false;
     if (scene.state.isGamePaused_show_tiles && !scene.state.hasRunOut) resume(scene);
-    showBanner();
+    showLoadedBanner();
     autoMoveCamera(scene, tile);
 }
 
