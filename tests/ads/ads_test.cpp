@@ -266,6 +266,20 @@ TEST_F(Ads, ResumingPracticeShowsOnlyALoadedBanner) {
     }
 }
 
+TEST_F(Ads, TheBannerGoesWhenTheTilesHaveRunOutThoughTheSheetPlaysOn) {
+    playWithBanner("sheet-practice");
+    const auto* controller = runtime::find<game::oGameLandscape>();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const auto key = waitingKey()) game.tap(*key);
+            return controller->scene()->strip.hasRunOut();
+        },
+        1000));
+    ASSERT_FALSE(controller->scene()->sheet->hasReachedEnd());
+    game.run();
+    EXPECT_EQ(house().box(), std::nullopt);
+}
+
 TEST_F(Ads, TheOlderDispatcherReloadsAndAnnouncesRewards) {
     reachLoadedAds();
     old_switch_async_load_type(house(), ad_event_rewarded_interstitial_dismissed);
