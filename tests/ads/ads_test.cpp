@@ -144,6 +144,23 @@ struct Ads : testing::Test {
     }
     bool adIsUp() const { return game.has("oFullScreenAd"); }
 
+    /// Opens a song whose second measure holds a single quarter, with the banner shown in the menu.
+    void playWithBanner(std::string_view mode) {
+        game.reachMenu();
+        game.tapText("English");
+        ASSERT_TRUE(game.runUntil([] { return house().box().has_value(); }, 60));
+        const std::string midi = test::midiFile({test::Track().melody({60, 62, 64, 65, 67}, 480)});
+        ASSERT_TRUE(song::upload_new_file_dialog("Tune.mid", data.write("Tune.mid", midi)));
+        game.play(mode, song::importedSongPath(0));
+        game.run(2);
+        game.tapObject("oStartGame_ZUB");
+    }
+    static std::optional<runtime::Point> waitingKey() {
+        const auto keys = replay::keysInView();
+        const auto key = std::ranges::find_if(keys, &replay::Look::Key::waiting);
+        return key == keys.end() ? std::nullopt : std::optional(key->at);
+    }
+
     test::TempFolder data;
     test::Game game{data};
 };
@@ -235,6 +252,45 @@ TEST_F(Ads, EventsAreHeldWhileAFallingNoteGameRuns) {
     running = false;
     EXPECT_TRUE(game.runUntil(allLoaded, 5));
     global.landscapeGameRuns = Globals{}.landscapeGameRuns;
+}
+
+TEST_F(Ads, ResumingPracticeShowsOnlyALoadedBanner) {
+    playWithBanner("practice");
+    const struct {
+        bool containAds, banner_loaded, shows;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& ads : cases) {
+        for (const bool byKey : {false, true}) {
+            ASSERT_TRUE(game.runUntil([] { return waitingKey().has_value(); }));
+            game.tapObject("oPauseGame_ZUB");
+            ASSERT_EQ(house().box(), std::nullopt);
+            app::global.containAds = ads.containAds;
+            global.banner_loaded = ads.banner_loaded;
+            if (byKey) {
+                game.tap(*waitingKey());
+            } else {
+                game.tapObject("oPauseGame_ZUB");
+            }
+            EXPECT_EQ(house().box().has_value(), ads.shows)
+                << (byKey ? "a key" : "the play icon") << ", ads " << ads.containAds << ", loaded "
+                << ads.banner_loaded;
+            app::global.containAds = global.banner_loaded = true;
+        }
+    }
+}
+
+TEST_F(Ads, TheBannerGoesWhenTheTilesHaveRunOutThoughTheSheetPlaysOn) {
+    playWithBanner("sheet-practice");
+    const auto* controller = runtime::find<game::oGameLandscape>();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const auto key = waitingKey()) game.tap(*key);
+            return controller->scene()->strip.hasRunOut();
+        },
+        1000));
+    ASSERT_FALSE(controller->scene()->sheet->hasReachedEnd());
+    game.run();
+    EXPECT_EQ(house().box(), std::nullopt);
 }
 
 TEST_F(Ads, TheOlderDispatcherReloadsAndAnnouncesRewards) {

@@ -1,5 +1,6 @@
 // The master level: the countdown, the judging of rhythm, the failure and the score.
 #include "app/storage/settings.h"
+#include "game/controls/progress_bar.h"
 #include "game/game_fixture.h"
 #include "game/score/result.h"
 
@@ -20,7 +21,11 @@ TEST(Tally, JudgesAPressByItsDistanceFromTheLine) {
         {909, rhythmFarAway},  {910, rhythmNotAccurate}, {939, rhythmNotAccurate}, {940, rhythmAccurate},
         {970, rhythmAccurate}, {971, rhythmNotAccurate}, {1001, rhythmFarAway}};
     game::Tally tally;
-    for (const auto& [y, rhythm] : presses) EXPECT_EQ(tally.checkyAccuracy_zub(y), rhythm) << y;
+    song::global.totalAddY = 0;
+    for (const auto& [y, rhythm] : presses) {
+        game::Tile tile{.yOriginal = y};
+        EXPECT_EQ(tally.checkyAccuracy_zub(tile), rhythm) << y;
+    }
     EXPECT_EQ(tally.gamePoints, 5);
 
     EXPECT_EQ(game::Result(tally, 7).finalAddCoins(), 4);
@@ -56,6 +61,19 @@ TEST_F(Master, APerfectGameIsCountedInScoredAndPaid) {
     game.tapText("4 x");
     EXPECT_EQ(app::Settings{}.number(app::playerSection, "score"), 54);
     EXPECT_TRUE(game.runUntil([&] { return game.screen() == app::rm_MENU_LANDSCAPE; }, 121));
+}
+
+TEST_F(Master, ATileScoresOnceThoughAJumpBackBringsItToTheLineAgain) {
+    FallingGame game(data, "master", scale());
+    game.start();
+    for (int round = 0; round < 2; ++round) {
+        runToLine(game, 0);
+        game.tapKey(scaleNotes[0]);
+        runtime::find<game::oProgress_ZUB>()->requestJump(0);
+        game.run();
+    }
+    EXPECT_EQ(game.scene().tally.hitsAccurate, 2);
+    EXPECT_EQ(game.scene().tally.gamePoints, 1);
 }
 
 TEST_F(Master, UnpressedNotesAreSilentAndTheFifthOffersASlowerTry) {

@@ -40,6 +40,30 @@ TEST_F(SheetMode, HidesTheSheetWithTheOptions) {
     EXPECT_EQ(game.scene().sheet->surface_alpha(), 0);
 }
 
+TEST_F(SheetMode, WhileTheLastMeasurePlaysOnAfterTheTilesTheControlsRest) {
+    // The second measure holds a single quarter.
+    FallingGame game(data, "sheet-practice", midiFile({Track().melody({60, 62, 64, 65, 67}, quarter)}));
+    game.start();
+    const game::Scene& scene = game.scene();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const std::vector<int> notes = game.waitingNotes(); !notes.empty())
+                game.tapKey(notes.front());
+            return scene.strip.hasRunOut();
+        },
+        1000));
+    ASSERT_FALSE(scene.sheet->hasReachedEnd());
+
+    game.run();
+    EXPECT_FALSE(game.shows("80%"));
+    // The eye, the speed's "-" and the pause icon, where they stand while the game runs.
+    for (const runtime::Point control : {runtime::Point{1370, 53}, {1500, 53}, {1875, 45}}) game.tap(control);
+    EXPECT_FALSE(scene.state.isGamePaused_show_tiles);
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.8);
+    EXPECT_FALSE(scene.hidesReadingAids);
+    EXPECT_TRUE(game.runUntil([&] { return game.has("oScore"); }));
+}
+
 TEST_F(SheetMode, EndsWhenTheLastMeasureHasBeenPlayed) {
     FallingGame game(data, "sheet-practice", melody());
     game.start();

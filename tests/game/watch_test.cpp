@@ -32,6 +32,24 @@ TEST_F(Watch, TheFirstNoteSoundsAfterNinetyFramesAndTheOthersEveryForty) {
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
 }
 
+TEST_F(Watch, TheKeysOfAStaggeredChordLightTogether) {
+    // The pedal between its notes lifts the chord's second tile above the first.
+    constexpr int late = quarter / 32;
+    Track track;
+    track.note(0, 55, quarter)
+        .note(quarter, 60, quarter)
+        .pedal(quarter + late, 127)
+        .note(quarter + late, 64, quarter);
+    FallingGame game(data, "watch", midiFile({track}));
+    const game::Strip& strip = game.scene().strip;
+    ASSERT_EQ(strip[1].number_of_tiles_in_bunch, 2);
+    song::global.speedListen = 0.2;
+    game.start();
+    const keyboard::Keys& keys = game.scene().keys();
+    ASSERT_TRUE(game.runUntil([&] { return keys[60].isPlayedAuto; }));
+    EXPECT_TRUE(keys[64].isPlayedAuto);
+}
+
 TEST_F(Watch, AStallNeitherLeapsAheadNorDropsANoteOff) {
     Track organ;
     FallingGame game(data, "watch", midiFile({organ.program(0, 20).melody(scaleNotes, quarter / 8)}));

@@ -84,7 +84,7 @@ void oPauseGame_ZUB::pause_enable_disable_showTiles() {
     if (scene_.state.isGamePaused || !touch().pressedIn(pauseArea)) return;
     if (scene_.state.isGamePaused_show_tiles) {
         resume(scene_);
-        showBanner();
+        showLoadedBanner();
     } else {
         pauseWithTilesShown();
     }

@@ -53,6 +53,10 @@ void showBanner() {
     if (!isMasterLevel()) ads::show_banner_now();
 }
 
+void showLoadedBanner() {
+    if (app::global.containAds && ads::global.banner_loaded) showBanner();
+}
+
 void re_activate_buttons_when_paused() {
     wake<keyboard::oExit_ZUB>();
     wake<oRestart>();

@@ -13,6 +13,8 @@ void resume(Scene& scene);
 /// The banner comes back with the music, except in the master level, which needs the player's whole
 /// attention.
 void showBanner();
+/// The same on resuming play, and only where a banner has loaded to be shown.
+void showLoadedBanner();
 
 void re_activate_buttons_when_paused();
 

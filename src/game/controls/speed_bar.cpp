@@ -60,7 +60,7 @@ SpeedBar::SpeedBar() : txt_(app::getTranslation("speed_tutorial")) {
 
 void SpeedBar::speed_bar_event_draw_gui(Canvas& canvas, const PlayState& state) {
     if (alarm_effect_ > 0) --alarm_effect_;
-    if (isPickerOpen() || state.isGameFinished) return;
+    if (isPickerOpen() || state.isGameFinished || state.hasRunOut) return;
 
     if (state.isGamePaused) {
         runSlider(canvas);

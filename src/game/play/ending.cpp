@@ -1,5 +1,6 @@
 #include "game/play/ending.h"
 
+#include "ads/ads.h"
 #include "app/storage/progress.h"
 #include "game/controls/pausing.h"
 #include "game/mode.h"
@@ -50,9 +51,11 @@ void passLastTile(Scene& scene, const Tile& last) {
 void watchForEnd(Scene& scene) {
     PlayState& state = scene.state;
     if (state.hasFailed) return;
-    // The sheet's last measure may end after the last note.
-    state.hasRunOut = scene.strip.hasRunOut() && (!scene.sheet || scene.sheet->hasReachedEnd());
-    if (state.hasRunOut) stopStrip(scene);
+    state.hasRunOut = scene.strip.hasRunOut();
+    // The sheet's last measure may end after the last note. It plays on as the end, without the banner.
+    const bool sheetPlaysOn = scene.sheet && !scene.sheet->hasReachedEnd();
+    if (state.hasRunOut && sheetPlaysOn) ads::hide_banner_now();
+    if (state.hasRunOut && !sheetPlaysOn) stopStrip(scene);
 
     const bool isPausedByPlayer = state.isInEitherPause() && !state.isGameFinished;
     if (isPausedByPlayer || !scene.endTimer.runsOut()) return;

@@ -59,6 +59,13 @@ bool standsUnplayed(const Tile& tile) {
     return !tile.play.isTriggered && hasReached(tile.y(), octave_y);
 }
 
+/// The keys of a chord light together, though the notes of an imported one may sound a moment apart.
+void enterBunch(Scene& scene, const Tile& first) {
+    for (Tile& tile : scene.strip.bunchOf(first)) {
+        if (!tile.play.isTriggered) tile_enter_octave(scene, tile);
+    }
+}
+
 void waitForPress(Scene& scene, const Tile& tile) {
     scene.state.flowDisabled_isPaused = true;
     frameAwaited(scene, tile);
@@ -79,7 +86,7 @@ void runPastLines(Scene& scene, Tile& tile) {
 void begin_step_of_otouch(Scene& scene, Tile& tile) {
     fireDueRecords(scene, tile);
     if (isWatchLevel()) {
-        if (standsUnplayed(tile)) tile_enter_octave(scene, tile);
+        if (standsUnplayed(tile)) enterBunch(scene, tile);
         return;
     }
 

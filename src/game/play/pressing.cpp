@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-void judgeRhythm(Scene& scene, const Tile& tile, Presser presser) {
-    const Rhythm rhythm = scene.tally.checkyAccuracy_zub(tile.y());
+void judgeRhythm(Scene& scene, Tile& tile, Presser presser) {
+    const Rhythm rhythm = scene.tally.checkyAccuracy_zub(tile);
     if (!tile.is_introduction) scene.sparks.effectOnHit_byAccuray(noteHeadCentre(tile), rhythm);
     if (presser == Presser::player) scene.leadingNotes.play(scene.voices, tile);
     scene.tally.counter_missed_notes = 0;
@@ -54,7 +54,7 @@ void blockPressed_ZUB(Scene& scene, Tile& tile, Presser presser) {
 
     scene.state.flowDisabled_isPaused = false;
     if (scene.state.isGamePaused_show_tiles && !scene.state.hasRunOut) resume(scene);
-    showBanner();
+    showLoadedBanner();
     autoMoveCamera(scene, tile);
 }
 

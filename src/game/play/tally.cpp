@@ -1,5 +1,7 @@
 #include "game/play/tally.h"
 
+#include <utility>
+
 #include "game/strip/lines.h"
 
 namespace game {
@@ -19,14 +21,14 @@ Rhythm rhythmAt(double y) {
 
 }  // namespace
 
-Rhythm Tally::checkyAccuracy_zub(double y) {
-    const Rhythm rhythm = rhythmAt(y);
+Rhythm Tally::checkyAccuracy_zub(Tile& pressed) {
+    const Rhythm rhythm = rhythmAt(pressed.y());
     switch (rhythm) {
         case Rhythm::rhythmAccurate: ++hitsAccurate; break;
         case Rhythm::rhythmNotAccurate: ++hitsNotAccurate; break;
         case Rhythm::rhythmFarAway: ++hitsFarAway; break;
     }
-    if (rhythm != Rhythm::rhythmFarAway) ++gamePoints;
+    if (rhythm != Rhythm::rhythmFarAway && !std::exchange(pressed.pointsRecieved, true)) ++gamePoints;
     thumb_up = rhythm == Rhythm::rhythmAccurate ? thumb_show_time : 0;
     return rhythm;
 }

@@ -1,6 +1,8 @@
 // The master level's judging of rhythm, and its counts.
 #pragma once
 
+#include "game/strip/tile.h"
+
 namespace game {
 
 enum class Rhythm { rhythmFarAway, rhythmNotAccurate, rhythmAccurate };
@@ -11,8 +13,8 @@ constexpr double accuracyBandHeight = 90;
 struct Tally {
     static constexpr int thumb_show_time = 60;
 
-    /// Judges and counts a press on a tile whose bottom is at `y`.
-    Rhythm checkyAccuracy_zub(double y);
+    /// Judges and counts a press on the tile where its bottom stands now.
+    Rhythm checkyAccuracy_zub(Tile& pressed);
 
     int gamePoints = 0;
     int hitsAccurate = 0;

@@ -71,6 +71,9 @@ struct oTouch_ZUB {
     runtime::Colour color_for_chord = 0;  ///< the colour of its bunch's note heads
 
     TilePlay play;
+    /// Master level: its point has been given. A scrub or a skip that lets it pass the line again gives
+    /// no second one.
+    bool pointsRecieved = false;
 
     /// Its bottom edge now.
     double y() const { return yOriginal + song::global.totalAddY; }
