@@ -1,6 +1,7 @@
 // The chosen song: what the menu knows of it, what loading made of its file, and how fast it moves.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "song/channels.h"
@@ -64,10 +65,10 @@ struct Globals {
 
 inline Globals global;
 
-/// Brings the song's speed to this many beats per minute.
+/// Brings the song's speed to this many beats per minute, within the tempos that a learner can follow.
 inline void setTempo(double beatsPerMinute) {
-    global.tempoFactor = beatsPerMinute;
-    global.songSpeed = global.songSpeed_origin / standardTempo * beatsPerMinute;
+    global.tempoFactor = std::clamp(beatsPerMinute, slowestTempo, fastestTempo);
+    global.songSpeed = global.songSpeed_origin / standardTempo * global.tempoFactor;
 }
 
 }  // namespace song
