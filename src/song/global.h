@@ -48,6 +48,8 @@ struct Globals {
     int noteHighest = -1;
     int noteLowest_allChannels = highestNote;
     int noteHighest_allChannels = -1;
+    int noteLowest_pitched = highestNote;  ///< of every channel but the drums: what a transposition moves
+    int noteHighest_pitched = -1;
     int minVolume = 10;  ///< the song's softest and loudest velocity, never equal
     int maxVolume = 120;
 

@@ -65,6 +65,8 @@ void takeRanges(const Ranges& ranges) {
     global.noteHighest = ranges.playedNotes.highest;
     global.noteLowest_allChannels = ranges.allNotes.lowest;
     global.noteHighest_allChannels = ranges.allNotes.highest;
+    global.noteLowest_pitched = ranges.pitchedNotes.lowest;
+    global.noteHighest_pitched = ranges.pitchedNotes.highest;
     // Loudness is a note's place within this range, so a song of one velocity gets a little room.
     const int room = ranges.velocities.lowest == ranges.velocities.highest ? 1 : 0;
     global.minVolume = ranges.velocities.lowest - room;

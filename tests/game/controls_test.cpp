@@ -132,6 +132,16 @@ TEST_F(Controls, AShiftThatLeavesTheKeyboardIsRefusedAndClosingTheListGivesTheKe
     EXPECT_TRUE(game.scene().keys()[96].isPlayed);
 }
 
+TEST_F(Controls, TheDrumsHoldNoShiftBack) {
+    Track song = Track().melody({60, 62, 64}, quarter);
+    FallingGame game(data, "watch", midiFile({song.note(0, 22, quarter, song::drumChannel)}));
+    game.tapText("Transpose!");
+    game.tapText("(-2.5)");
+    game.run(20);
+    EXPECT_EQ(song::global.transpose_shift, -5);
+    EXPECT_TRUE(game.shows("(Transposed -2.5)"));
+}
+
 TEST_F(Controls, TheHandsButtonSwitchesThePlayedPartAndItsBoxesTheInstrument) {
     FallingGame game(data, "practice", midiFile({duetWithRest()}));
     for (const int firstNote : {48, 60}) {
