@@ -40,6 +40,7 @@ struct Globals {
     ChannelStatistics channel_statistics;     ///< the instrument picker may change the programs
     PlayableChannels playable;
     PartControls twoHands_or_instruments = PartControls::twoHands;
+    bool refusalTold = false;  ///< the last read refused its song, and has told the player why
 
     // Set by the cutter.
     Sections arr;

@@ -197,7 +197,7 @@ TEST_F(Controls, EndNowOpensOneScoreScreen) {
     EXPECT_TRUE(game.scene().state.hasRunOut);
 }
 
-TEST_F(Controls, ASongThatCannotBeSetUpLeadsBackToTheMenu) {
+TEST_F(Controls, ASongThatCannotBeSetUpSaysSoOnceAndLeadsBackToTheMenu) {
     FallingGame game(data, "practice", scale());
     song::global.channelForGame = 5;  // which has no note
     app::roomChange(app::roomChangeGame);
@@ -210,6 +210,8 @@ TEST_F(Controls, ASongThatCannotBeSetUpLeadsBackToTheMenu) {
     game.play("watch", song::importedSongPath(0));
     game.run(2);
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    ASSERT_EQ(game.dialogs.unanswered.size(), 1u);
+    EXPECT_EQ(game.dialogs.unanswered.front().text, "This song could not be loaded.");
 }
 
 }  // namespace
