@@ -7,7 +7,6 @@
 #include "ads/ads.h"
 #include "app/logical_screen.h"
 #include "app/rooms.h"
-#include "app/text/translation.h"
 #include "game/controls/controls.h"
 #include "game/controls/developer_keys.h"
 #include "game/controls/eye_toggle.h"
@@ -28,6 +27,7 @@
 #include "keyboard/global.h"
 #include "runtime/engine.h"
 #include "runtime/log.h"
+#include "song/loading.h"
 
 namespace game {
 namespace {
@@ -59,11 +59,14 @@ bool isGameRunning() {
 void oGameLandscape::create() {
     app::global.exitingMode = false;
     try {
-        if (!loadSong()) return runtime::screens().goTo(app::rm_MENU_LANDSCAPE);
+        if (!loadSong()) {
+            song::tellSongCannotBePlayed();
+            return runtime::screens().goTo(app::rm_MENU_LANDSCAPE);
+        }
         setUp();
     } catch (const std::exception& error) {
         runtime::logLine("The game could not be set up: " + std::string(error.what()));
-        runtime::dialogs().alert(app::getTranslation("error_load_game"));
+        song::tellSongCannotBePlayed();
         app::roomChange(app::roomChangeMenu);
     }
 }

@@ -126,7 +126,7 @@ void oGame_Portrait::create() {
     } catch (const std::exception& error) {
         runtime::logLine("The tiles game could not be set up: " + std::string(error.what()));
     }
-    runtime::dialogs().alert(app::getTranslation("error_load_game"));
+    song::tellSongCannotBePlayed();
     app::roomChange(app::roomChangeMenu);
 }
 

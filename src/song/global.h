@@ -1,6 +1,7 @@
 // The chosen song: what the menu knows of it, what loading made of its file, and how fast it moves.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "song/channels.h"
@@ -39,6 +40,7 @@ struct Globals {
     ChannelStatistics channel_statistics;     ///< the instrument picker may change the programs
     PlayableChannels playable;
     PartControls twoHands_or_instruments = PartControls::twoHands;
+    bool refusalTold = false;  ///< the last read refused its song, and has told the player why
 
     // Set by the cutter.
     Sections arr;
@@ -47,6 +49,8 @@ struct Globals {
     int noteHighest = -1;
     int noteLowest_allChannels = highestNote;
     int noteHighest_allChannels = -1;
+    int noteLowest_pitched = highestNote;  ///< of every channel but the drums: what a transposition moves
+    int noteHighest_pitched = -1;
     int minVolume = 10;  ///< the song's softest and loudest velocity, never equal
     int maxVolume = 120;
 
@@ -64,10 +68,10 @@ struct Globals {
 
 inline Globals global;
 
-/// Brings the song's speed to this many beats per minute.
+/// Brings the song's speed to this many beats per minute, within the tempos that a learner can follow.
 inline void setTempo(double beatsPerMinute) {
-    global.tempoFactor = beatsPerMinute;
-    global.songSpeed = global.songSpeed_origin / standardTempo * beatsPerMinute;
+    global.tempoFactor = std::clamp(beatsPerMinute, slowestTempo, fastestTempo);
+    global.songSpeed = global.songSpeed_origin / standardTempo * global.tempoFactor;
 }
 
 }  // namespace song

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/global.h"
+#include "app/text/translation.h"
 #include "runtime/engine.h"
 #include "song/cutter.h"
 #include "song/dumps.h"
@@ -65,6 +67,8 @@ void takeRanges(const Ranges& ranges) {
     global.noteHighest = ranges.playedNotes.highest;
     global.noteLowest_allChannels = ranges.allNotes.lowest;
     global.noteHighest_allChannels = ranges.allNotes.highest;
+    global.noteLowest_pitched = ranges.pitchedNotes.lowest;
+    global.noteHighest_pitched = ranges.pitchedNotes.highest;
     // Loudness is a note's place within this range, so a song of one velocity gets a little room.
     const int room = ranges.velocities.lowest == ranges.velocities.highest ? 1 : 0;
     global.minVolume = ranges.velocities.lowest - room;
@@ -83,16 +87,23 @@ double cutBy(const CutRule& rule, int playedChannel) {
 }  // namespace
 
 int create_Arr_clean_fives_From_Midi() {
+    global.refusalTold = false;
     auto song = readSong(runtime::files().read(global.fileName).value_or(""));
     if (!song || std::ranges::none_of(song->records, &SongEvent::isNoteOn)) return unplayableSong;
     takeSong(std::move(*song));
     findPlayableChannels();
     if (global.playable.count_active_channels() == 0) {
         runtime::dialogs().alert("Can't play this midi file, it looks like its empty.");
+        global.refusalTold = true;
         return unplayableSong;
     }
     settleGameChannel();
     return static_cast<int>(global.arrClean.size());
+}
+
+void tellSongCannotBePlayed() {
+    if (!std::exchange(global.refusalTold, false))
+        runtime::dialogs().alert(app::getTranslation("error_load_game"));
 }
 
 void quantize_clean_fives_by_duration(double grid) {

@@ -12,6 +12,10 @@ constexpr int unplayableSong = -1;
 /// scales `global.blockLength` to the file's ticks.
 int create_Arr_clean_fives_From_Midi();
 
+/// Tells the player that the song cannot be played, unless the read that refused it has said why already:
+/// either way the player hears of it once.
+void tellSongCannotBePlayed();
+
 /// The grid is in appTicks.
 void quantize_clean_fives_by_duration(double grid);
 

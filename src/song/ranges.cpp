@@ -17,6 +17,7 @@ Ranges measureRanges(const Records& records, int playedChannel) {
         if (!record.isNoteOn()) continue;
         if (record.eventChannel == playedChannel) widen(ranges.playedNotes, record.note());
         widen(ranges.allNotes, record.note());
+        if (record.eventChannel != drumChannel) widen(ranges.pitchedNotes, record.note());
         widen(ranges.velocities, record.velocity());
     }
     return ranges;

@@ -14,8 +14,9 @@ struct Range {
 };
 
 struct Ranges {
-    Range playedNotes;  ///< of the one played channel; empty when all channels are played
-    Range allNotes;     ///< of every channel, the drums too
+    Range playedNotes;   ///< of the one played channel; empty when all channels are played
+    Range allNotes;      ///< of every channel, the drums too
+    Range pitchedNotes;  ///< of every channel but the drums, whose notes name instruments and are never moved
     Range velocities;
 };
 

@@ -132,6 +132,16 @@ TEST_F(Controls, AShiftThatLeavesTheKeyboardIsRefusedAndClosingTheListGivesTheKe
     EXPECT_TRUE(game.scene().keys()[96].isPlayed);
 }
 
+TEST_F(Controls, TheDrumsHoldNoShiftBack) {
+    Track song = Track().melody({60, 62, 64}, quarter);
+    FallingGame game(data, "watch", midiFile({song.note(0, 22, quarter, song::drumChannel)}));
+    game.tapText("Transpose!");
+    game.tapText("(-2.5)");
+    game.run(20);
+    EXPECT_EQ(song::global.transpose_shift, -5);
+    EXPECT_TRUE(game.shows("(Transposed -2.5)"));
+}
+
 TEST_F(Controls, TheHandsButtonSwitchesThePlayedPartAndItsBoxesTheInstrument) {
     FallingGame game(data, "practice", midiFile({duetWithRest()}));
     for (const int firstNote : {48, 60}) {
@@ -187,7 +197,7 @@ TEST_F(Controls, EndNowOpensOneScoreScreen) {
     EXPECT_TRUE(game.scene().state.hasRunOut);
 }
 
-TEST_F(Controls, ASongThatCannotBeSetUpLeadsBackToTheMenu) {
+TEST_F(Controls, ASongThatCannotBeSetUpSaysSoOnceAndLeadsBackToTheMenu) {
     FallingGame game(data, "practice", scale());
     song::global.channelForGame = 5;  // which has no note
     app::roomChange(app::roomChangeGame);
@@ -200,6 +210,8 @@ TEST_F(Controls, ASongThatCannotBeSetUpLeadsBackToTheMenu) {
     game.play("watch", song::importedSongPath(0));
     game.run(2);
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    ASSERT_EQ(game.dialogs.unanswered.size(), 1u);
+    EXPECT_EQ(game.dialogs.unanswered.front().text, "This song could not be loaded.");
 }
 
 }  // namespace

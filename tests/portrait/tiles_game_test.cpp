@@ -326,14 +326,14 @@ TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
     ASSERT_TRUE(game.playToWin());
 }
 
-TEST_F(Tiles, ASongWithoutNotesToPlayShowsTheErrorAndTheMenu) {
+TEST_F(Tiles, ASongWithoutNotesToPlaySaysSoOnceAndShowsTheMenu) {
     Track drums;
     drums.melody({36, 38, 36, 38}, eighth, 10);
     TilesGame game(data, midiFile({drums}));
+    game.run(5);
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
-    EXPECT_TRUE(std::ranges::any_of(game.dialogs.unanswered, [](const auto& dialog) {
-        return dialog.text == "This song could not be loaded.";
-    }));
+    ASSERT_EQ(game.dialogs.unanswered.size(), 1u);
+    EXPECT_EQ(game.dialogs.unanswered.front().text, "Can't play this midi file, it looks like its empty.");
 }
 
 }  // namespace

@@ -94,6 +94,36 @@ TEST_F(Import, SetsEachDamagedListAside) {
     }
 }
 
+TEST_F(Import, ADamagedByteCostsTheSongThatHoldsItAtMost) {
+    const struct {
+        std::string_view near;  ///< the damaged byte is the first of these in the second song's element
+        char byte;
+        std::vector<std::string> titles;
+    } cases[]{
+        {"Bee", '\xFF', {"Sea", "\uFFFDee", "Ant"}},
+        {R"(","splitted)", '\xFF', {"Sea", "Ant"}},
+        {R"({"fileName)", 'x', {"Sea", "Ant"}},
+        {"song", '\0', {"Sea", "Ant"}},
+        {"}", '\x01', {"Sea", "Ant"}},
+    };
+    for (const auto& [near, byte, kept] : cases) {
+        data.write(listFile, "[]");
+        runtime::files().remove(listFile + ".damaged1");
+        for (const char* name : {"Ant.mid", "Bee.mid", "Sea.mid"}) ASSERT_TRUE(upload(name));
+        const std::vector<SongEntry> songs = load_existing_arrayfrom_local_file();
+        std::string list = data.read(listFile);
+        list[list.find(near, list.find("},{") + 2)] = byte;
+        data.write(listFile, list);
+
+        ASSERT_EQ(titles(), kept) << near;
+        EXPECT_EQ(load_existing_arrayfrom_local_file().front(), songs.front()) << near;
+        EXPECT_EQ(load_existing_arrayfrom_local_file().back(), songs.back()) << near;
+        EXPECT_EQ(data.read(listFile + ".damaged1"), list) << near;
+        ASSERT_TRUE(upload("Dog.mid"));
+        EXPECT_EQ(titles().size(), kept.size() + 1) << near;
+    }
+}
+
 TEST_F(Import, PassesOverElementsThatNameNoImportedSong) {
     data.write(
         listFile,

@@ -31,9 +31,10 @@ constexpr double buttonTop = 265;
 /// The top of the row for the song's own key.
 constexpr double originalRowTop = 395;
 
+/// The drums stay where they are, so only the other notes must keep to the keyboard.
 bool staysOnKeyboard(int shift) {
-    return song::isOnKeyboard(song::global.noteLowest_allChannels + shift) &&
-           song::isOnKeyboard(song::global.noteHighest_allChannels + shift);
+    return song::isOnKeyboard(song::global.noteLowest_pitched + shift) &&
+           song::isOnKeyboard(song::global.noteHighest_pitched + shift);
 }
 
 std::string inTones(int shift) {

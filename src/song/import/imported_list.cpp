@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/text/translation.h"
 #include "runtime/engine.h"
+#include "runtime/utf8.h"
 
 namespace song {
 namespace {
@@ -28,27 +31,71 @@ bool setListAside() {
     }
 }
 
-/// Anything but an array when the text is no list. Lists are flat, and deep nesting would exhaust the stack.
-json parseList(const std::string& text) {
+/// Discarded when the text is no JSON. Lists are flat, and deep nesting would exhaust the stack.
+json parseFlat(std::string_view text) {
     constexpr int deepest = 8;
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, json::parse_event_t, const json&) {
         tooDeep |= depth > deepest;
         return !tooDeep;
     };
-    json list = json::parse(text.c_str(), watchDepth, false);
-    return tooDeep ? json() : list;
+    json value = json::parse(text, watchDepth, false);
+    return tooDeep ? json(json::value_t::discarded) : value;
 }
 
-/// Empty when a damaged list is in the way of a new one.
+/// The element at the start of the text, which runs on to the next element.
+std::optional<json> elementAt(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    json element;
+    try {
+        // Reading from a stream takes one value and leaves what follows it.
+        stream >> element;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    return element.is_object() ? std::optional(std::move(element)) : std::nullopt;
+}
+
+/// Each element of the list opens with a brace and one of the keys that every writer writes.
+bool opensElement(std::string_view text) {
+    const auto key = text.find_first_not_of(" \t\r\n", 1);
+    if (key == std::string_view::npos) return false;
+    text.remove_prefix(key);
+    return std::ranges::any_of(std::array{R"("songName")", R"("fileName")", R"("splitted_to_piano")"},
+                               [&](std::string_view name) { return text.starts_with(name); });
+}
+
+/// The elements that a damaged byte has spared: it costs the element that holds it, and a title keeps its
+/// other characters.
+json salvage(std::string_view damaged) {
+    const std::string text = runtime::toUtf8(runtime::toCodePoints(damaged));
+    std::vector<std::size_t> starts;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        if (opensElement(std::string_view(text).substr(at))) starts.push_back(at);
+    }
+    starts.push_back(text.size());
+    json list = json::array();
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        if (auto element = elementAt(std::string_view(text).substr(starts[i], starts[i + 1] - starts[i])))
+            list.push_back(std::move(*element));
+    }
+    return list;
+}
+
+/// Empty when a damaged list is in the way of a new one. A damaged list is set aside whole, and what it
+/// still holds becomes the list.
 std::optional<json> readList() {
+    json list = json::array();
     if (runtime::files().exists(listFile)) {
-        json list = parseList(runtime::files().readData(listFile).value_or(""));
+        std::string text = runtime::files().readData(listFile).value_or("");
+        if (text.ends_with('\0')) text.pop_back();
+        list = parseFlat(text);
         if (list.is_array()) return list;
         if (!setListAside()) return std::nullopt;
+        list = salvage(text);
     }
-    writeList(json::array());
-    return json::array();
+    writeList(list);
+    return list;
 }
 
 std::string textOf(const json& element, const char* key, std::string_view otherwise = "") {

@@ -1,5 +1,6 @@
 // The list of the player's own songs, "userMidiSongs.save". A missing list is created empty. A damaged one
-// is set aside under another name, so that no song is lost beyond repair.
+// is set aside under another name, so that no song is lost beyond repair, and the songs that it still names
+// stay listed.
 #pragma once
 
 #include <cstdint>
