@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "game/mode.h"
 #include "game/paint/key_hints.h"
+#include "keyboard/global.h"
 #include "keyboard/painting.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void paint_keys_levels_2_3_sheet(Canvas& canvas, Scene& scene) {
 }  // namespace
 
 void paintKeys(Canvas& canvas, Scene& scene) {
+    if (keyboard::global.most_right_key == keyboard::highestNote) keyboard::drawTopKey(canvas);
     if (isWatchLevel()) return paint_keys_level_1(canvas, scene);
     if (isSheetMode()) return paint_keys_levels_2_3_sheet(canvas, scene);
     paint_keys_levels_2_3(canvas, scene);
