@@ -13,15 +13,19 @@ using runtime::Sprite;
 
 constexpr Sprite sOctave0{"sOctave0"};
 constexpr Sprite sOctave_new{"sOctave_new"};
+constexpr Sprite sOctaveTop{"sOctaveTop"};
 constexpr Sprite sKey0_note_21{"sKey0_note_21"};
+constexpr Sprite sKey_note_108{"sKey_note_108"};
 constexpr Sprite sKey1_c4_grad{"sKey1_c4_grad"};
 
-/// Each white key is cut out for its own black neighbours.
+/// Each white key is cut out for its own black neighbours; the keys at the ends have one at most.
 Sprite pictureOf(int note) {
     constexpr std::array<std::string_view, notesPerOctave> names{
         "sKey1_",    "sKeyBlack", "sKey3_",    "sKeyBlack", "sKey5_",    "sKey6_",
         "sKeyBlack", "sKey8_",    "sKeyBlack", "sKey10_",   "sKeyBlack", "sKey12_"};
-    return note == lowestNote ? sKey0_note_21 : Sprite{names[note % notesPerOctave]};
+    if (note == lowestNote) return sKey0_note_21;
+    if (note == highestNote) return sKey_note_108;
+    return Sprite{names[note % notesPerOctave]};
 }
 
 }  // namespace
@@ -33,6 +37,10 @@ void draw_octaves(Canvas& canvas) {
 
 void drawWholeOctaves(Canvas& canvas, double y) {
     for (int i = 0; i < wholeOctaves; ++i) canvas.sprite(sOctave_new, {firstOctaveX + i * octaveWidth, y});
+}
+
+void drawTopKey(Canvas& canvas) {
+    canvas.sprite(sOctaveTop, {keyBox(highestNote).x, octave_y});
 }
 
 void tintKey(Canvas& canvas, const oKey& key, Colour tint, double alpha) {

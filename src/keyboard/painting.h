@@ -12,6 +12,8 @@ constexpr double labelScale = 0.124;
 void draw_octaves(runtime::Canvas& canvas);
 /// C1 to B7, with their top edge at this y.
 void drawWholeOctaves(runtime::Canvas& canvas, double y);
+/// The top C, which lies past the keyboard's picture and is drawn only where a game shows it.
+void drawTopKey(runtime::Canvas& canvas);
 
 /// Lays a colour over a key, around its black neighbours.
 void tintKey(runtime::Canvas& canvas, const oKey& key, runtime::Colour tint, double alpha);

@@ -68,6 +68,27 @@ TEST(CameraPlanner, WaitsForTheWholeChord) {
     EXPECT_GT(planAfterFirst(tiles).addX, 0);
 }
 
+TEST(CameraPlanner, PansToAnAwaitedKeyNoFurtherThanTheKeyboardsEnds) {
+    struct Case {
+        int low, high;  ///< shown
+        int awaited;
+        double edge;  ///< where the view's edge on the awaited key's side comes to rest
+    };
+    for (const auto& [low, high, awaited, edge] : {
+             Case{60, 72, 84, keyBox(84).right() + 10},
+             Case{90, 107, 108, keyBox(108).right()},
+             Case{25, 40, 23, keyBox(23).x - 10},
+             Case{24, 40, 21, keyboard::octave_x},
+         }) {
+        const keyboard::RangeBox before = keyboard::rangeAroundNotes(low, high);
+        const std::vector<Tile> tiles = tilesOf({{awaited}});
+        keyboard::CameraPlan plan;
+        CameraPlanner(tiles, before, plan, true).showAwaited(tiles[0]);
+        const double side = awaited > high ? before.right() : before.left();
+        EXPECT_DOUBLE_EQ(side + plan.addX, edge) << awaited;
+    }
+}
+
 TEST(FirstRange, IsWidenedAroundANarrowOpening) {
     const auto rangeOf = [](int low, int high, bool realPiano) {
         const NoteRange range = firstRange(tilesOf({{low}, {high}}), realPiano);

@@ -14,6 +14,15 @@ protected:
             notes.insert(notes.end(), scaleNotes.begin(), scaleNotes.begin() + 4);
         return midiFile({Track().melody(notes, quarter)});
     }
+
+    /// How strongly the key's name is written on it, or nothing when it is not.
+    static std::optional<double> nameOnKey(const FallingGame& game, int note, const std::string& name) {
+        const runtime::Rect key = runtime::stage().toScreen(keyboard::keyBox(note));
+        for (const replay::Look::Text& drawn : game.look().texts) {
+            if (drawn.text == name && key.contains(drawn.box.centre())) return drawn.alpha;
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(SheetMode, FadesInAtTheStartAndFollowsTheMusic) {
@@ -69,6 +78,32 @@ TEST_F(SheetMode, EndsWhenTheLastMeasureHasBeenPlayed) {
     game.start();
     ASSERT_TRUE(game.playToScore());
     EXPECT_TRUE(game.scene().sheet->hasReachedEnd());
+}
+
+TEST_F(SheetMode, WithTheEyeShutABlackKeyIsNamedWhileAWrongTouchIsHinted) {
+    constexpr runtime::Point eyeToggle{1370, 53};
+    FallingGame game(data, "sheet-practice", midiFile({Track().melody({61, 63, 66, 68}, quarter)}));
+    game.start();
+    game.tap(eyeToggle);
+    ASSERT_TRUE(game.runUntil([&] { return game.scene().state.flowDisabled_isPaused; }));
+    game.run(60);
+    ASSERT_THAT(game.waitingNotes(), testing::ElementsAre(61));
+    const auto& named = game.scene().sheet->notes_on_black_keys();
+    ASSERT_FALSE(named.empty());
+    const std::string name = named.front().second;
+    EXPECT_EQ(nameOnKey(game, 61, name), std::nullopt);
+
+    game.tapKey(game.look().keys.back().note);
+    ASSERT_THAT(game.scene().hub.list_keys_to_hint, testing::ElementsAre(61));
+    EXPECT_EQ(nameOnKey(game, 61, name), 1);
+    game.run(44);
+    const double fading = nameOnKey(game, 61, name).value_or(0);
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 1);
+    game.run();
+    EXPECT_LT(nameOnKey(game, 61, name).value_or(0), fading);
+    game.run(15);
+    EXPECT_EQ(nameOnKey(game, 61, name), std::nullopt);
 }
 
 }  // namespace

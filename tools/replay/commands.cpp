@@ -146,7 +146,7 @@ json describe(const Look& look) {
     json texts = json::array();
     json keys = json::array();
     for (const auto& [name, box] : look.objects) objects.push_back({{"name", name}, {"box", orNull(box)}});
-    for (const auto& [text, box] : look.texts) texts.push_back({{"text", text}, {"box", box}});
+    for (const Look::Text& text : look.texts) texts.push_back({{"text", text.text}, {"box", text.box}});
     for (const auto& [note, at, waiting] : look.keys)
         keys.push_back({{"note", note}, {"at", at}, {"waiting", waiting}});
     return {{"frame", look.frame},

@@ -25,7 +25,8 @@ void collectTexts(const runtime::DrawList& list, const Rect& source, const Rect&
         const auto* text = std::get_if<runtime::TextCommand>(&command.what);
         if (!text || text->options.outlineCopy) continue;
         const Rect box = runtime::TextLayout(text->pen.font, text->text, text->options.wrap).shownBox(*text);
-        if (box.overlaps(source)) texts.push_back({text->text, toScreen(box)});
+        const double alpha = text->options.paint ? text->options.paint->alpha : text->pen.alpha;
+        if (box.overlaps(source)) texts.push_back({text->text, toScreen(box), alpha});
     }
 }
 

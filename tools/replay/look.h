@@ -23,6 +23,7 @@ struct Look {
     struct Text {
         std::string text;
         runtime::Rect box;
+        double alpha = 1;  ///< its own, before any surface that it lies on
     };
     struct Key {
         int note;

@@ -109,10 +109,10 @@ void draw_finger_hint_immediately(Canvas& canvas, const Scene& scene, const oKey
 }
 
 void answerWrongTouch(Canvas& canvas, Scene& scene) {
-    constexpr double fadeFrames = 20;
     if (scene.hub.time_to_hint <= 0) return;
 
-    const double alpha = std::min(1.0, --scene.hub.time_to_hint / fadeFrames);
+    --scene.hub.time_to_hint;
+    const double alpha = wrongTouchHintAlpha(scene);
     for (const int note : scene.hub.list_keys_to_hint) {
         if (scene.armedChord) {
             draw_circle_hint(canvas, scene, scene.keys()[note], alpha);
@@ -120,6 +120,11 @@ void answerWrongTouch(Canvas& canvas, Scene& scene) {
             draw_finger_hint_immediately(canvas, scene, scene.keys()[note], alpha);
         }
     }
+}
+
+double wrongTouchHintAlpha(const Scene& scene) {
+    constexpr double fadeFrames = 20;
+    return std::clamp(scene.hub.time_to_hint / fadeFrames, 0.0, 1.0);
 }
 
 }  // namespace game

@@ -22,5 +22,7 @@ void draw_finger_hint_immediately(runtime::Canvas& canvas, const Scene& scene, c
 
 /// One frame of the hint that a reader without aids gets for a second after a wrong touch.
 void answerWrongTouch(runtime::Canvas& canvas, Scene& scene);
+/// How strongly that hint shows now: fully, then fading over its last frames; 0 once it is over.
+double wrongTouchHintAlpha(const Scene& scene);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "game/mode.h"
 #include "game/paint/key_hints.h"
+#include "keyboard/global.h"
 #include "keyboard/painting.h"
 
 namespace game {
@@ -62,16 +63,26 @@ void paint_keys_levels_2_3(Canvas& canvas, Scene& scene) {
     if (hinted) draw_finger_hint(canvas, scene, *hinted);
 }
 
+/// With the eye shut a black key keeps its name once pressed; the others are named only while a wrong touch
+/// is answered, and the names of the keys still awaited fade with that answer.
+double nameAlpha(const Scene& scene, const oKey& key) {
+    if (!scene.hidesReadingAids || key.isTriggered_key) return 1;
+    if (scene.hub.time_to_hint < 1) return 0;
+    return key.isTriggerNow ? wrongTouchHintAlpha(scene) : 1;
+}
+
 /// A black key has no label of its own; the sheet names those of the notes that it lights.
 void nameBlackKeys(Canvas& canvas, const Scene& scene) {
     if (!scene.sheet) return;
     for (const auto& [note, name] : scene.sheet->notes_on_black_keys()) {
         const oKey& key = scene.keys()[note];
-        if (scene.hidesReadingAids && !key.isTriggered_key) continue;
+        const double alpha = nameAlpha(scene, key);
+        if (alpha <= 0) continue;
         canvas.pen = {.font = app::arialSharp,
                       .colour = colour::white,
                       .halign = runtime::HAlign::centre,
-                      .valign = runtime::VAlign::middle};
+                      .valign = runtime::VAlign::middle,
+                      .alpha = alpha};
         canvas.text(keyboard::labelPoint(key), name, {.scale = keyboard::labelScale});
     }
 }
@@ -106,14 +117,16 @@ void paint_keys_levels_2_3_sheet(Canvas& canvas, Scene& scene) {
         if (paintSheetKey(canvas, scene, key)) hinted = &key;
     }
     mark_c4_key(canvas, scene);
-    nameBlackKeys(canvas, scene);
     if (hinted) draw_finger_hint_immediately(canvas, scene, *hinted, 1);
     if (scene.hidesReadingAids) answerWrongTouch(canvas, scene);
+    // After the answer to a wrong touch has counted this frame, which the names follow.
+    nameBlackKeys(canvas, scene);
 }
 
 }  // namespace
 
 void paintKeys(Canvas& canvas, Scene& scene) {
+    if (keyboard::global.most_right_key == keyboard::highestNote) keyboard::drawTopKey(canvas);
     if (isWatchLevel()) return paint_keys_level_1(canvas, scene);
     if (isSheetMode()) return paint_keys_levels_2_3_sheet(canvas, scene);
     paint_keys_levels_2_3(canvas, scene);

@@ -55,9 +55,12 @@ void CameraPlanner::autoMoveCamera_include_current(const Tile& next) {
 void CameraPlanner::showAwaited(const Tile& tile) {
     if (std::abs(plan_.addX) > nearlyThere) return;
 
+    // The view stops at the keyboard's ends, where the top C is shown whole.
+    const double rightEnd = keyBox(keyboard::highestNote).right();
     const runtime::Rect key = keyBox(tile.noteOfSection);
-    if (key.centre().x > view_.right()) plan_.addX = key.right() - view_.right() + margin;
-    if (key.centre().x < view_.left()) plan_.addX = key.x - view_.left() - margin;
+    if (key.centre().x > view_.right()) plan_.addX = std::min(key.right() + margin, rightEnd) - view_.right();
+    if (key.centre().x < view_.left())
+        plan_.addX = std::max(key.x - margin, keyboard::octave_x) - view_.left();
 }
 
 CameraPlanner::Extent CameraPlanner::extentOf(int id) const {
