@@ -177,5 +177,20 @@ TEST_F(FreePracticeTest, OnlyAWholeTapOnTheExitLeavesAndThatEndsAllSound) {
     EXPECT_EQ(game.look().voices, 0);
 }
 
+TEST(FreePracticeWindow, OnTheDesktopIsSmallAndLyingAndGivesTheMenuItsSizeBack) {
+    test::TempFolder data;
+    test::Game game{data, test::Kind::desktop};
+    game.reachMenu();
+    const runtime::Size menu = game.display.window;
+    game.play("free");
+    game.run(2);
+    EXPECT_EQ(game.display.window, (runtime::Size{640, 360}));
+    game.tap(game.objectBox("oExit_ZUB").centre());
+    game.run(2);
+    ASSERT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+    EXPECT_EQ(game.display.window, menu);
+    EXPECT_NE(menu, (runtime::Size{640, 360}));
+}
+
 }  // namespace
 }  // namespace keyboard

@@ -16,11 +16,14 @@ public:
     runtime::Orientation orientation() const override;
     runtime::Tilt tilt() const override { return held; }
     void lockOrientation(runtime::OrientationLock wanted) override { lock = wanted; }
+    void setWindowSize(runtime::Size size) override { window = size; }
     /// Holds the device upright or on its side, with the tilt that goes with it.
     void turn(bool upright);
 
     bool heldUpright = false;
     runtime::Tilt held;
+    /// The size last asked of a desktop's window.
+    runtime::Size window;
     runtime::OrientationLock lock = runtime::OrientationLock::none;
 };
 
