@@ -108,13 +108,11 @@ void buttonFailed::showOptions() {
     }
     runtime::destroyAll<oWrongNote>();
     runtime::create<oSad>(layer::buttonsIcons, at_ - Point{0, faceAbove});
-    runtime::create<oBackContinue>(layer::buttonsIcons, handler, failChoiceEnough,
-                                   at_ + Point{choiceApart, 0});
-    runtime::create<oBackContinue>(layer::buttonsIcons, handler, failChoiceTryAgain,
-                                   at_ - Point{choiceApart, 0});
+    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceEnough, at_ + Point{choiceApart, 0});
+    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceTryAgain, at_ - Point{choiceApart, 0});
     if (continueIsOffered())
-        runtime::create<oBackContinue>(layer::buttonsIcons, handler, failChoiceContinue,
-                                       at_ + Point{0, continueBelow});
+        handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceContinue,
+                                         at_ + Point{0, continueBelow});
     if (promotes_) runtime::create<oPromotion>(layer::buttonsIcons);
 }
 

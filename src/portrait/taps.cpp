@@ -166,7 +166,7 @@ void oGame_Portrait::goOff(ob& tile) {
 void oGame_Portrait::win() {
     app::update_ini_MEDALS();
     isGameFinished = true;
-    runtime::create<oYouWin>(layer::buttons, *this);
+    companion<oYouWin>(layer::buttons);
     // The applause has silenced the song; the last tile still sounds the note that was hit.
     ob& last = inst.back();
     while (last.hasRecordsLeft() && last.triggerArray[last.pointer] == 0) triggerMessage(last);
@@ -208,12 +208,12 @@ void oGame_Portrait::endAfterMiss(MissKind kind, MissPlace place) {
     ads::load_now_rewarded();
     markMiss(kind, place);
     if (statusBar) statusBar->spend();
-    sonButtonFailed = runtime::create<buttonFailed>(layer::buttons, *this);
+    sonButtonFailed = companion<buttonFailed>(layer::buttons);
 }
 
 void oGame_Portrait::markMiss(MissKind kind, MissPlace place) {
     if (kind == missPassedBottom) return;
-    runtime::create<oWrongNote>(layer::buttons, *this, place, kind == missEmptyLane);
+    companion<oWrongNote>(layer::buttons, place, kind == missEmptyLane);
 }
 
 void oGame_Portrait::destroyAllMarkers() {

@@ -177,8 +177,8 @@ void oGame_Portrait::buildTiles() {
 void oGame_Portrait::createCompanions() {
     sonParticles = runtime::create<runtime::ParticleSystem>(layer::effects);
     statusBar = runtime::create<oStatusBar>(layer::status);
-    runtime::create<oProgress>(layer::status, *this);
-    runtime::create<oPausePortrait>(layer::buttons, *this);
+    companion<oProgress>(layer::status);
+    companion<oPausePortrait>(layer::buttons);
     // On the desktop the game plays itself once the player has hit the first tile.
     app::global.playAutomatic = runtime::isDesktop();
 }
@@ -190,6 +190,7 @@ void oGame_Portrait::layOutTiles() {
 }
 
 void oGame_Portrait::cleanUp() {
+    for (const runtime::Handle<runtime::Object>& made : companions_) made.destroy();
     runtime::display().allowPowerSaving(true);
     runtime::mixer().stopAll();
 }
@@ -370,7 +371,7 @@ void oGame_Portrait::readDeveloperKeys() {
         voices.fade(voices.playNote_manual(50, gain, sound::pianoBank), fadeMs);
     }
     if (input.keyPressed(runtime::Key::F) && !sonButtonFailed) {
-        sonButtonFailed = runtime::create<buttonFailed>(layer::buttons, *this);
+        sonButtonFailed = companion<buttonFailed>(layer::buttons);
     }
 }
 

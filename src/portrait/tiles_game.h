@@ -9,10 +9,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "portrait/speed_bar.h"
 #include "portrait/tile_stack.h"
 #include "runtime/draw/particles.h"
+#include "runtime/engine.h"
 #include "runtime/objects/object.h"
 #include "song/dispatch.h"
 #include "sound/song_voices.h"
@@ -36,8 +39,18 @@ public:
     oGame_Portrait();
 
     void create() override;
+    /// Takes its companions along, as they lean on the game.
     void cleanUp() override;
     void audioPlayback(const runtime::BufferPlayed& notice) override;
+
+    /// Creates an object that is handed this game, and goes when the game goes.
+    template <typename T, typename... Arguments>
+    T& companion(runtime::Depth depth, Arguments&&... arguments) {
+        T& made = runtime::create<T>(depth, *this, std::forward<Arguments>(arguments)...);
+        std::erase_if(companions_, [](const runtime::Handle<runtime::Object>& gone) { return !gone; });
+        companions_.emplace_back(made);
+        return made;
+    }
 
     void beginStep() override;
     void step() override;
@@ -109,6 +122,8 @@ public:
     song::Dispatch dispatch;
 
 private:
+    std::vector<runtime::Handle<runtime::Object>> companions_;
+
     bool setUp();
     void createCompanions();
     void buildTiles();

@@ -310,6 +310,18 @@ TEST_F(Tiles, OnlyAPhoneHeldOnItsSideCountsAsTurned) {
     EXPECT_GT(game.controller().time_create, start);
 }
 
+TEST_F(Tiles, TheGameTakesItsCompanionsAlongWhenItGoes) {
+    TilesGame game(data, eighths());
+    game.tapNextTile();
+    game.tap({540, 100});  // a miss on an empty lane
+    game.run(2);
+    ASSERT_TRUE(game.has("oPausePortrait") && game.has("oProgress") && game.has("oWrongNote"));
+    game.controller().destroy();
+    game.run(2);
+    for (const char* name : {"oGame_Portrait", "oPausePortrait", "oProgress", "oWrongNote"})
+        EXPECT_FALSE(game.has(name)) << name;
+}
+
 TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
     TilesGame game(data, eighths());
     portrait::global.isToCircle = true;
