@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/mode.h"
+#include "keyboard/dormant/chord_panel.h"
+#include "runtime/engine.h"
 #include "song/global.h"
 
 namespace game {
@@ -14,7 +16,12 @@ Scene::Scene(runtime::Object& controller, Strip tiles, keyboard::oInputDetect& k
       strip(std::move(tiles)),
       state{.isToCircle = isMasterLevel()},
       voices(controller),
-      dispatch(voices, {.isKeyHeld = [this](int note) { return keys()[note].isPlayed; }}) {
+      dispatch(voices, {.isKeyHeld = [this](int note) { return keys()[note].isPlayed; },
+                        .nextChord =
+                            [](song::Spelling spelling, int pitchClass, int velocity) {
+                                auto* chords = runtime::find<keyboard::oChords>();
+                                if (chords) chords->nextChord(spelling, pitchClass, velocity);
+                            }}) {
     voices.pedal_On = song::global.opening.pedalDown;
 }
 

@@ -8,7 +8,6 @@ namespace {
 constexpr int rightHandChannel = 1;
 constexpr int leftHandChannel = 2;
 constexpr int decorationChannel = 3;
-constexpr int chordChannel = 5;
 constexpr int piano = 1;
 /// A channel is a part worth playing when the busiest one has at most this many times its notes.
 constexpr int sparsestPart = 10;

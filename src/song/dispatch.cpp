@@ -4,15 +4,34 @@
 #include "song/global.h"
 
 namespace song {
+namespace {
+
+int pitchClassOf(int note) {
+    constexpr int pitchClasses = 12;
+    return (note % pitchClasses + pitchClasses) % pitchClasses;
+}
+
+}  // namespace
 
 void Dispatch::messageMidi(const SongEvent& record, FiringTile tile) {
-    if (record.isNote()) {
+    if (isShownAsChord(record)) {
+        // In real-piano mode the chord channel is silent, and the panel keeps what it shows.
+        if (app::global.pitchDetection) return;
+        options_.nextChord(global.sharp_or_bemol, pitchClassOf(record.note() + global.transpose_shift),
+                           record.velocity());
+    } else if (record.isNote()) {
         messageIsPianoNote(record, tile);
     } else if (record.eventType == EventType::eventControl && global.allowPedal) {
         messageIsPedal(record);
     } else if (record.eventType == EventType::eventTempo && global.useTempo) {
         setTempo(record.beatsPerMinute());
     }
+}
+
+bool Dispatch::isShownAsChord(const SongEvent& record) const {
+    // The master level plays the chord channel like any other.
+    return global.hasChords && record.isNoteOn() && record.eventChannel == chordChannel &&
+           options_.nextChord && app::global.currentGameLevel != app::levelMaster;
 }
 
 void Dispatch::messageIsPianoNote(const SongEvent& record, FiringTile tile) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "song/scales.h"
 #include "song/song_event.h"
 #include "sound/song_voices.h"
 
@@ -19,6 +20,9 @@ public:
         bool playsDrums = true;
         /// A key that a finger holds in free play already sounds, so the song leaves its note out.
         std::function<bool(int note)> isKeyHeld;
+        /// The falling-note game's chord panel, where the chord channel can be shown in place of its
+        /// notes. The tiles game has none. It shows nothing while the panel is not on the screen.
+        std::function<void(Spelling, int pitchClass, int velocity)> nextChord;
     };
 
     Dispatch(sound::SongVoices& voices, Options options) : voices_(voices), options_(std::move(options)) {}
@@ -26,6 +30,8 @@ public:
     void messageMidi(const SongEvent& record, FiringTile tile);
 
 private:
+    /// The chord channel is being shown, not played.
+    bool isShownAsChord(const SongEvent& record) const;
     void messageIsPianoNote(const SongEvent& record, FiringTile tile);
     void messageIsPianoToPlay(const sound::SongNote& played);
     void messageIsPianoToMute(int channel, int note, FiringTile tile);

@@ -26,6 +26,8 @@ struct Globals {
     double decayTime = 30;  ///< milliseconds over which a released note fades
     bool useTempo = true;
     bool allowPedal = true;
+    /// The chord channel is shown on the chord panel, not played. No song asks for it, so it stays false.
+    bool hasChords = false;
 
     // The player's choices.
     int channelForGame = 1;                     ///< the played channel, or allChannels

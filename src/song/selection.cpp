@@ -49,6 +49,8 @@ void copyEntry(const SongEntry& entry) {
     global.useTempo = entry.useTempo;
     global.tempoFactor = entry.tempoFactor;
     global.allowPedal = entry.allowPedal;
+    // The entry's old chord flag is not read: no song shows its chords.
+    global.hasChords = false;
 }
 
 }  // namespace

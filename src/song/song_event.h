@@ -8,6 +8,8 @@ namespace song {
 constexpr int allChannels = 0;  ///< as the game channel: every choosable channel is played
 constexpr int lastChannel = 16;
 constexpr int drumChannel = 10;
+/// A built-in song may carry its chords here, one note for each: its root, and its type in the velocity.
+constexpr int chordChannel = 5;
 constexpr int lowestKey = 21;
 constexpr int highestKey = 108;
 constexpr int highestNote = 127;

@@ -92,5 +92,54 @@ TEST_F(Dispatching, ATempoRecordChangesTheSpeedWhereTheSongAllowsIt) {
     }
 }
 
+TEST_F(Dispatching, TheChordChannelShowsItsChordInPlaceOfItsNoteWhereThePanelAsksForIt) {
+    struct Shown {
+        Spelling spelling;
+        int pitchClass;
+        int velocity;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    const Dispatch withPanel{voices, {.nextChord = [&shown](Spelling spelling, int pitchClass, int velocity) {
+                                 shown.push_back({spelling, pitchClass, velocity});
+                             }}};
+    const struct {
+        bool hasChords;
+        int channel;
+        app::GameLevel level;
+        bool pitchDetection;
+        bool isFallingNoteGame;
+        bool isPlayed;
+        bool isShown;
+    } cases[] = {
+        {true, chordChannel, app::levelPractice, false, true, false, true},
+        {true, chordChannel, app::levelWatch, true, true, false, false},
+        {true, chordChannel, app::levelMaster, false, true, true, false},
+        {true, chordChannel + 1, app::levelPractice, false, true, true, false},
+        {true, chordChannel, app::levelTilesEasy, false, false, true, false},
+        {false, chordChannel, app::levelPractice, false, true, true, false},
+    };
+    global.transpose_shift = 2;
+    global.sharp_or_bemol = Spelling::bemol;
+    for (const auto& c : cases) {
+        global.hasChords = c.hasChords;
+        app::global.currentGameLevel = c.level;
+        app::global.pitchDetection = c.pitchDetection;
+        shown.clear();
+        Dispatch played = c.isFallingNoteGame ? withPanel : dispatch;
+        played.messageMidi({0, eventNoteOn, c.channel, 59, 90}, {});
+        const std::vector<Shown> expected =
+            c.isShown ? std::vector{Shown{Spelling::bemol, 1, 90}} : std::vector<Shown>{};
+        EXPECT_EQ(shown, expected) << c.channel << " " << static_cast<int>(c.level);
+        // In real-piano mode the game plays nothing of the song in any case.
+        if (!c.pitchDetection) {
+            EXPECT_EQ(voices.soundOf(c.channel, 61) != SoundId::none, c.isPlayed)
+                << c.channel << " " << static_cast<int>(c.level);
+        }
+        played.messageMidi({0, eventNoteOff, c.channel, 59, 0}, {});
+        game.run(5);
+    }
+}
+
 }  // namespace
 }  // namespace song

@@ -44,6 +44,12 @@ TEST_F(Loading, TheLevelDecidesSpeedAndTileLength) {
     EXPECT_EQ(game.dialogs.filePickersOpened, 1);
 }
 
+TEST_F(Loading, NoEntryTurnsTheChordPanelOn) {
+    global.hasChords = true;
+    selectSongGlobals({.unused21 = true}, app::levelPractice);
+    EXPECT_FALSE(global.hasChords);
+}
+
 TEST_F(Loading, ASongBecomesSectionsWithItsOpeningAndRanges) {
     const Track track = Track()
                             .tempo(0, 60)

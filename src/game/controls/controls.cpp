@@ -11,6 +11,7 @@
 #include "game/controls/zoom_button.h"
 #include "game/mode.h"
 #include "game/play/framing.h"
+#include "keyboard/dormant/chord_panel.h"
 #include "keyboard/exit_button.h"
 #include "keyboard/picker/program_pick.h"
 #include "runtime/engine.h"
@@ -58,6 +59,11 @@ void createControls(Scene& scene) {
     create<oStartGame_ZUB>(layer::buttons, scene);
     create<oRestart>(layer::buttons, scene.state);
     create<oProgress_ZUB>(layer::onCoverAll, scene);
+    if (song::global.hasChords) {
+        create<keyboard::oChords>(layer::notes, keyboard::oChords::Host{.isHidden = [&state = scene.state] {
+                                      return !state.isOnShow();
+                                  }});
+    }
 }
 
 }  // namespace game

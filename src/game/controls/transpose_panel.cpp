@@ -8,6 +8,7 @@
 #include "game/controls/pausing.h"
 #include "game/controls/widgets.h"
 #include "game/play/framing.h"
+#include "keyboard/dormant/chord_panel.h"
 #include "runtime/audio/effects.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/engine.h"
@@ -137,6 +138,7 @@ void oTransposeScale::apply() {
     runtime::mixer().stopAll();
     sound::fade_all_sounds_of_handler(fadeMilliseconds);
     close();
+    if (auto* chords = runtime::find<keyboard::oChords>()) chords->clearChord();
 
     appliedShift_ = song::global.transpose_shift;
     song::global.sharp_or_bemol = song::getSharpBemol(song::global.song_scale.transposed(appliedShift_));
