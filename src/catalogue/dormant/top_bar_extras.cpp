@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "catalogue/top_bar/buttons.h"
 #include "catalogue/widgets/label.h"
 #include "catalogue/widgets/layout.h"
 
@@ -31,8 +32,7 @@ std::string coinsText(double coins) {
 }
 
 std::optional<Rect> oContact::box() const {
-    constexpr runtime::Size size{96, 110};
-    return Rect::around({app::global.ww - 415, topBarLine}, size);
+    return slotFromTheRight(415);
 }
 
 void oContact::step() {

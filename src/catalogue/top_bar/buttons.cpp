@@ -21,11 +21,6 @@ constexpr runtime::Sprite sHeart_1{"sHeart_1", centre};
 /// A pressed button is seen to turn grey before it acts.
 constexpr int actionDelay = 10;
 
-Rect slotFromTheRight(double distance) {
-    constexpr runtime::Size size{96, 110};
-    return Rect::around({app::global.ww - distance, topBarLine}, size);
-}
-
 runtime::Colour tintWhile(bool touched) {
     return touched ? colour::grey : colour::white;
 }
@@ -37,6 +32,11 @@ void shareStorePage() {
 }
 
 }  // namespace
+
+Rect slotFromTheRight(double distance) {
+    constexpr runtime::Size size{96, 110};
+    return Rect::around({app::global.ww - distance, topBarLine}, size);
+}
 
 void drawHeart(Canvas& canvas, runtime::Point at, bool full, runtime::SpriteOptions options) {
     if (full) options.tint = runtime::rgb(255, 71, 96);
