@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "app/global.h"
@@ -89,7 +88,7 @@ double cutBy(const CutRule& rule, int playedChannel) {
 int create_Arr_clean_fives_From_Midi() {
     global.refusalTold = false;
     auto song = readSong(runtime::files().read(global.fileName).value_or(""));
-    if (!song || std::ranges::none_of(song->records, &SongEvent::isNoteOn)) return unplayableSong;
+    if (!song || !holdsNote(*song)) return unplayableSong;
     takeSong(std::move(*song));
     findPlayableChannels();
     if (global.playable.count_active_channels() == 0) {

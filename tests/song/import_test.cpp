@@ -72,9 +72,17 @@ TEST_F(Import, NeverOverwritesASong) {
 }
 
 TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
-    EXPECT_FALSE(upload("Letter.mid", "no music"));
-    EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported"));
-    EXPECT_FALSE(runtime::files().exists("userSongs"));
+    // What is no MIDI file, and one that holds no note that a game could play: empty tracks, or notes
+    // that start silent and so end at once.
+    for (const std::string& refused :
+         {"no music"s, midiFile({Track(), Track()}), midiFile({Track().on(0, 60, 1, 0).off(10, 60)})}) {
+        const std::size_t told = game.dialogs.unanswered.size();
+        EXPECT_FALSE(upload("Letter.mid", refused));
+        ASSERT_EQ(game.dialogs.unanswered.size(), told + 1);
+        EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported"));
+        EXPECT_FALSE(runtime::files().exists("userSongs"));
+        EXPECT_THAT(titles(), IsEmpty());
+    }
 
     data.write("userSongs", "a file where the folder should be");
     EXPECT_FALSE(upload("Moon.mid"));

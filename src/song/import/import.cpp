@@ -14,6 +14,7 @@
 #include "song/import/converter.h"
 #include "song/import/imported_list.h"
 #include "song/midi/file.h"
+#include "song/reader.h"
 
 namespace song {
 namespace {
@@ -57,6 +58,12 @@ void showDiagnostics(const ConvertedSong& song) {
     printBytes(song.bytes);
 }
 
+/// Whether a game could start the song: what it would refuse is not worth listing.
+bool isPlayable(const ConvertedSong& song) {
+    const auto read = readSong(song.bytes);
+    return read && holdsNote(*read);
+}
+
 bool fail(const std::string& message) {
     runtime::dialogs().alert(message);
     return false;
@@ -76,7 +83,7 @@ void presentNewSong() {
 
 bool upload_new_file_dialog(std::string_view name, std::string_view path) {
     const auto song = convert_to_format_0(runtime::readFile(path).value_or(""));
-    if (!song) return fail(app::getTranslation("*not_supported_file", 3));
+    if (!song || !isPlayable(*song)) return fail(app::getTranslation("*not_supported_file", 3));
     if (app::global.debug_messages) showDiagnostics(*song);
     return store(*song, titleOf(name)) || fail(app::getTranslation("*import_not_saved", 2));
 }
