@@ -132,6 +132,38 @@ TEST_F(Import, ADamagedByteCostsTheSongThatHoldsItAtMost) {
     }
 }
 
+// A value nested deeper than the list may be is refused by a load, so keeping it would set the list
+// aside again at every start, and writing it back would exhaust the stack.
+TEST_F(Import, ADamagedListKeepsOnlyWhatLoadsAndIsSetAsideOnce) {
+    constexpr int deepestValue = 7;  // with the list and the element, as deep as a list may nest
+    const struct {
+        int depth;  ///< of the brackets in the middle song's element
+        std::vector<std::string> titles;
+    } cases[]{
+        {deepestValue, {"Sea", "Bee", "Ant"}},
+        {deepestValue + 1, {"Sea", "Ant"}},
+        {100'000, {"Sea", "Ant"}},
+    };
+    for (const auto& [depth, kept] : cases) {
+        data.write(listFile, "[]");
+        for (const char* copy : {".damaged1", ".damaged2"}) runtime::files().remove(listFile + copy);
+        for (const char* name : {"Ant.mid", "Sea.mid"}) ASSERT_TRUE(upload(name));
+        std::string list = data.read(listFile);
+        list.insert(list.find("},{") + 2,
+                    R"({"fileName":"userSongs/song90.sav","songName":"Bee","splitted_to_piano":)" +
+                        std::string(depth, '[') + std::string(depth, ']') + "},");
+        data.write(listFile, list);
+
+        for (int start = 1; start <= 3; ++start) ASSERT_EQ(titles(), kept) << depth << ", start " << start;
+        const bool damaged = depth > deepestValue;
+        EXPECT_EQ(data.read(listFile + ".damaged1"), damaged ? list : "") << depth;
+        EXPECT_FALSE(runtime::files().exists(listFile + ".damaged2")) << depth;
+        ASSERT_TRUE(upload("Dog.mid"));
+        EXPECT_EQ(titles().size(), kept.size() + 1) << depth;
+        EXPECT_EQ(titles().front(), "Dog") << depth;
+    }
+}
+
 TEST_F(Import, PassesOverElementsThatNameNoImportedSong) {
     data.write(
         listFile,

@@ -43,17 +43,35 @@ json parseFlat(std::string_view text) {
     return tooDeep ? json(json::value_t::discarded) : value;
 }
 
-/// The element at the start of the text, which runs on to the next element.
+/// Goes through a value, however deeply it nests, and keeps nothing of it.
+struct Skimmer {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) { return true; }
+    bool string(json::string_t&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(json::string_t&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+};
+
+/// The element at the start of the text, which runs on to the next element. It is kept only if a list
+/// of it alone would load, so that what is kept loads at the next start too.
 std::optional<json> elementAt(std::string_view text) {
     std::istringstream stream{std::string(text)};
-    json element;
-    try {
-        // Reading from a stream takes one value and leaves what follows it.
-        stream >> element;
-    } catch (const json::exception&) {
-        return std::nullopt;
-    }
-    return element.is_object() ? std::optional(std::move(element)) : std::nullopt;
+    Skimmer skimmer;
+    // Reading from a stream takes one value and leaves what follows it.
+    if (!json::sax_parse(stream, &skimmer, json::input_format_t::json, false)) return std::nullopt;
+    const auto end = stream.tellg();
+    const std::size_t length = end < 0 ? text.size() : static_cast<std::size_t>(end);
+    json alone = parseFlat(fmt::format("[{}]", text.substr(0, length)));
+    if (!alone.is_array() || alone.size() != 1 || !alone[0].is_object()) return std::nullopt;
+    return std::move(alone[0]);
 }
 
 /// Each element of the list opens with a brace and one of the keys that every writer writes.
