@@ -107,37 +107,98 @@ protected:
                       [](const auto& text) { return text.key == "KEY" || text.key == "arabic_version"; });
         return texts;
     }
+
+    /// Compares every line of every text, and returns how many it compared.
+    static size_t compareTexts() {
+        size_t compared = 0;
+        for (const auto& [key, rows] : texts()) {
+            const bool hasValue = global.locData.cell(key, GetParam()).find("{a}") != std::string_view::npos;
+            const std::vector<std::string> ours =
+                linesOf(hasValue ? getTranslation(key, value) : getTranslation(key, rows));
+            const std::vector<std::string> typed = typedLines(key, hasValue ? 1 : rows);
+            EXPECT_EQ(ours.size(), typed.size()) << key;
+            for (size_t line = 0; line < std::min(typed.size(), ours.size()); ++line) {
+                const bool forDialog = key.starts_with('*');
+                if (forDialog && GetParam() == Language::hebrew) continue;  // a dialog orders Hebrew itself
+                const std::string theirs =
+                    forDialog ? joinedInTypingOrder(typed[line]) : visualOrder(typed[line]);
+                EXPECT_EQ(theirs, hamzaAsTyped(ours[line])) << key << ", line " << line + 1;
+                ++compared;
+            }
+        }
+        return compared;
+    }
 };
 
 TEST_P(BidiAgreement, EveryTextIsOrderedAndJoinedAsFriBidiDoesIt) {
-    size_t compared = 0;
-    for (const auto& [key, rows] : texts()) {
-        const bool hasValue = global.locData.cell(key, GetParam()).find("{a}") != std::string_view::npos;
-        const std::vector<std::string> ours =
-            linesOf(hasValue ? getTranslation(key, value) : getTranslation(key, rows));
-        const std::vector<std::string> typed = typedLines(key, hasValue ? 1 : rows);
-        ASSERT_EQ(ours.size(), typed.size()) << key;
-        for (size_t line = 0; line < typed.size(); ++line) {
-            const bool forDialog = key.starts_with('*');
-            if (forDialog && GetParam() == Language::hebrew) continue;  // a dialog orders Hebrew itself
-            const std::string theirs =
-                forDialog ? joinedInTypingOrder(typed[line]) : visualOrder(typed[line]);
-            EXPECT_EQ(theirs, hamzaAsTyped(ours[line])) << key << ", line " << line + 1;
-            ++compared;
-        }
-    }
-    EXPECT_GT(compared, 200) << "the texts were not compared";
+    EXPECT_GT(compareTexts(), 200) << "the texts were not compared";
+}
+
+// Brackets in a text, in its further rows and in a label of two lines.
+TEST_P(BidiAgreement, BracketsInTextsFaceTheWayThatTheyRead) {
+    global.locData = Dictionary(
+        "KEY,English,Hebrew,French,Spanish,German,Arabic\n"
+        "one,,\u05E9\u05D9\u05E8 [\u05D7\u05D3\u05E9] {live},,,,\u0623\u063A\u0646\u064A\u0629 "
+        "[\u062C\u062F\u064A\u062F\u0629] {live}\n"
+        "rows,,\u05E9\u05D9\u05E8 <\u05D7\u05D3\u05E9>,,,,\u0623\u063A\u0646\u064A\u0629 <demo>\n"
+        ",,\u00AB\u05E9\u05D9\u05E8\u00BB \u2039MIDI\u203A,,,,\u00AB\u0623\u063A\u0646\u064A\u0629\u00BB "
+        "\u2039MIDI\u203A\n"
+        "#two,,\u05E9\u05D9\u05E8 [\u05D7\u05D3\u05E9],,,,\u0623\u063A\u0646\u064A\u0629 "
+        "[\u062C\u062F\u064A\u062F\u0629]\n");
+    EXPECT_EQ(compareTexts(), 5u);
 }
 
 // The names that players give their files, and the searches that they type: a number reads on into the
-// Latin letters and the signs that it runs into.
+// Latin letters and the signs that it runs into. Brackets and signs such as "<" face the way that they
+// read, whether they pair up or stand alone.
 TEST(HebrewNames, AreOrderedAsFriBidiDoesIt) {
-    for (const std::string_view name :
-         {"{} 2nd",      "{} 3D",     "{} $5",   "{} 5$",  "{} 2\u20AC", "{} #5",  "{} 80%",
-          "{} 2nd take", "{} (2nd)",  "{} 2nd!", "2nd {}", "{} 5$ {}",   "{} $5.", "{} Op 5$",
-          "{} Op. 28",   "{} mp3 {}", "{} 3.5",  "{} 1-2", "{} 1+2",     "{} -5",  "{} 2 nd"}) {
+    for (const std::string_view name : {"{} 2nd",          "{} 3D",
+                                        "{} $5",           "{} 5$",
+                                        "{} 2\u20AC",      "{} #5",
+                                        "{} 80%",          "{} 2nd take",
+                                        "{} (2nd)",        "{} 2nd!",
+                                        "2nd {}",          "{} 5$ {}",
+                                        "{} $5.",          "{} Op 5$",
+                                        "{} Op. 28",       "{} mp3 {}",
+                                        "{} 3.5",          "{} 1-2",
+                                        "{} 1+2",          "{} -5",
+                                        "{} 2 nd",         "{} [2019 remaster]",
+                                        "{} (Op. 28) [2]", "{} 2 > 1"}) {
         const std::string typed = replaceAll(std::string(name), "{}", "\u05E9\u05D9\u05E8");
         EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+    }
+}
+
+// In Arabic the game keeps a stretch of Latin words and numbers in its typed order, where the algorithm
+// lets a number after Arabic letters read as Arabic: "[2019 remaster]" and "2 > 1" are Hebrew cases.
+TEST(BracketedNames, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    for (const std::string_view word : {"\u05E9\u05D9\u05E8", "\u0623\u063A\u0646\u064A\u0629"}) {
+        for (const std::string_view name : {"{} [remaster 2019]",
+                                            "{} {live}",
+                                            "{} <demo>",
+                                            "{} \u00ABMoon\u00BB",
+                                            "{} \u2039Moon\u203A",
+                                            "{} [{}]",
+                                            "[{}] {}",
+                                            "{} {{}}",
+                                            "{} <{}>",
+                                            "{} \u00AB{}\u00BB",
+                                            "{} \u2039{}\u203A",
+                                            "{} [Op. 28] {}",
+                                            "{} [2nd {}]",
+                                            "{} <3",
+                                            "{} x > y",
+                                            "{} [live",
+                                            "{} live]",
+                                            "{} [a (b) c]",
+                                            "{} {[(1)]}",
+                                            "{} \u300C{}\u300D",
+                                            "{} \u27E8x\u27E9",
+                                            "{} x \u2264 {}",
+                                            "{} \uFF08{}\uFF09"}) {
+            const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
+            EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+        }
     }
 }
 

@@ -67,7 +67,7 @@ char32_t contextualForm(Letter previous, Letter letter, Letter next) {
 /// Whether a character of a left-to-right run anchors its order: a letter, a digit, a bracket of a pair
 /// that reads left to right, or a per cent sign after a number.
 bool anchorsRun(std::u32string_view text, size_t at) {
-    return isLetterOrDigit(text[at]) || isRoundBracket(text[at]) ||
+    return isLetterOrDigit(text[at]) || isPairedBracket(text[at]) ||
            (text[at] == U'%' && at > 0 && isDigit(text[at - 1]));
 }
 
@@ -89,18 +89,22 @@ void turnEdgeMarks(std::u32string_view text, std::vector<bool>& rightToLeft) {
     }
 }
 
-/// For each character, whether it runs from right to left. Round brackets do, unless they are a pair
-/// around Latin words or numbers alone, as in "(Op. 28)".
+/// For each character, whether it runs from right to left. Brackets that pair up do, unless they are a
+/// pair around Latin words or numbers alone, as in "(Op. 28)". A closing bracket pairs with the nearest
+/// opening one of its kind that is still open, and closes whatever was opened after that.
 std::vector<bool> directionsOf(std::u32string_view text) {
     std::vector<bool> rightToLeft(text.size());
     std::vector<size_t> opened;
     for (size_t at = 0; at < text.size(); ++at) {
-        rightToLeft[at] = is_arabic_character(text[at]) || isRoundBracket(text[at]);
+        rightToLeft[at] = is_arabic_character(text[at]) || isPairedBracket(text[at]);
         if (is_arabic_character(text[at])) opened.clear();
-        if (text[at] == U'(') opened.push_back(at);
-        if (text[at] != U')' || opened.empty()) continue;
-        const size_t from = opened.back();
-        opened.pop_back();
+        if (isOpeningBracket(text[at])) opened.push_back(at);
+        if (!isClosingBracket(text[at])) continue;
+        const auto pair = std::ranges::find(opened.rbegin(), opened.rend(), openingOf(text[at]),
+                                            [text](size_t from) { return text[from]; });
+        if (pair == opened.rend()) continue;
+        const size_t from = *pair;
+        opened.erase(std::prev(pair.base()), opened.end());
         if (std::ranges::any_of(text.substr(from, at - from), isLetterOrDigit)) {
             rightToLeft[from] = rightToLeft[at] = false;
         }

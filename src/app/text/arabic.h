@@ -13,7 +13,8 @@ std::u32string joinArabicLetters(std::u32string_view text);
 /// their reading order, and the runs change places.
 std::u32string adjust_arabic_text(std::u32string_view text);
 
-/// Mirrors the round brackets of a text in drawing order, but for those around Latin words or numbers.
+/// Mirrors the brackets and signs such as "<" of a text in drawing order, but for the pairs of brackets
+/// around Latin words or numbers.
 std::u32string mirrorBrackets(std::u32string text);
 
 }  // namespace app

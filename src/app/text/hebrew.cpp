@@ -20,10 +20,10 @@ size_t phraseLength(std::u32string_view text) {
     int openBrackets = 0;
     bool afterNumber = false;
     for (size_t at = 0; at < text.size() && !isHebrewLetter(text[at]); ++at) {
-        const bool closes = isAmong(text[at], U")]}");
+        const bool closes = isClosingBracket(text[at]);
         const bool numberSign = afterNumber && isNumberSign(text[at]);
         afterNumber = isDigit(text[at]) || numberSign;
-        if (isAmong(text[at], U"([{")) ++openBrackets;
+        if (isOpeningBracket(text[at])) ++openBrackets;
         if (closes && --openBrackets < 0) break;
         if (openBrackets == 0 && (closes || numberSign || isLetterOrDigit(text[at]))) length = at + 1;
     }

@@ -6,7 +6,7 @@
 namespace app {
 
 /// Reverses the text, but Latin phrases and numbers, with their signs, keep their reading order, and the
-/// round brackets outside them are mirrored.
+/// brackets and signs such as "<" outside them are mirrored.
 std::u32string orderHebrew(std::u32string text);
 
 }  // namespace app

@@ -21,7 +21,8 @@ constexpr std::string_view reversedPlaceholder = "}a{";
 std::string forDrawing(std::string_view text) {
     switch (global.lang_index) {
         case Language::hebrew: return reverse_string(text);
-        case Language::arabic: return fix_arabic(text);
+        case Language::arabic:
+            return runtime::toUtf8(mirrorBrackets(runtime::toCodePoints(fix_arabic(text))));
         default: return std::string(text);
     }
 }
@@ -35,8 +36,7 @@ std::string forDialog(std::string_view text) {
 std::string firstRow(std::string_view key, std::string_view text) {
     if (key.starts_with(dialogKeyPrefix)) return forDialog(text);
     if (key.starts_with(twoLineKeyPrefix)) return changeLines(spaceToLine(text), forDrawing);
-    if (global.lang_index != Language::arabic) return forDrawing(text);
-    return runtime::toUtf8(mirrorBrackets(runtime::toCodePoints(forDrawing(text))));
+    return forDrawing(text);
 }
 
 std::string furtherRow(std::string_view key, int rowsDown) {
