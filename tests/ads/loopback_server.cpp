@@ -44,6 +44,7 @@ std::string LoopbackServer::address(const std::string& name) const {
 void LoopbackServer::serve() {
     pollfd waiting{listener_, POLLIN, 0};
     if (poll(&waiting, 1, 1) > 0) connections_.push_back({accept(listener_, nullptr, nullptr)});
+    mostAtOnce = std::max(mostAtOnce, connections_.size());
     std::erase_if(connections_, [this](Connection& connection) {
         if (!connection.asked) readRequest(connection);
         const bool done = connection.socket < 0 || (connection.asked && send(connection));
@@ -81,13 +82,17 @@ void LoopbackServer::readRequest(Connection& connection) {
 
 bool LoopbackServer::send(Connection& connection) {
     static const std::string blanks(std::size_t{1} << 16, ' ');
+    std::size_t allowance = bytesPerServe > 0 ? bytesPerServe : std::string::npos;
     while (!connection.head.empty() || connection.blanks > 0) {
+        if (allowance == 0) return false;
         const bool inHead = !connection.head.empty();
-        const std::string_view next = inHead ? std::string_view(connection.head)
-                                             : std::string_view(blanks).substr(0, connection.blanks);
+        const std::string_view next = (inHead ? std::string_view(connection.head)
+                                              : std::string_view(blanks).substr(0, connection.blanks))
+                                          .substr(0, allowance);
         const ssize_t sent = ::send(connection.socket, next.data(), next.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (wouldWait(sent)) return false;
         if (sent <= 0) return true;  // the client has gone
+        allowance -= static_cast<size_t>(sent);
         if (inHead)
             connection.head.erase(0, static_cast<size_t>(sent));
         else

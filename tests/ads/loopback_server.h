@@ -33,7 +33,11 @@ public:
     std::map<std::string, std::string> files;
     /// Files of these names are flooded.
     std::map<std::string, Flood> floods;
+    /// When not 0, no answer moves faster than this much a call of `serve`.
+    std::size_t bytesPerServe = 0;
     std::vector<std::string> asked;
+    /// The most connections that were open at once.
+    std::size_t mostAtOnce = 0;
 
 private:
     struct Connection {

@@ -8,6 +8,7 @@
 #include "ads/loopback_server.h"
 #include "ads/network/internet_check.h"
 #include "ads/network/server_files.h"
+#include "ads/network/updater.h"
 #include "app/global.h"
 #include "app/rooms.h"
 #include "catalogue/global.h"
@@ -66,15 +67,29 @@ struct Network : testing::Test {
                         {"catalogue", catalogueWith(newSong)}};
     }
 
-    /// Of file names and their names on the server.
-    std::string listOf(const std::map<std::string, std::string>& files, int version = 1) const {
+    /// A song of the list: its file name, its name on the server and its version.
+    struct Listed {
+        std::string fileName;
+        std::string name;
+        double version = 1;
+    };
+
+    std::string listOf(const std::vector<Listed>& files) const {
         std::vector<std::string> entries;
         entries.reserve(files.size());
-        for (const auto& [fileName, name] : files) {
+        for (const auto& [fileName, name, version] : files) {
             entries.push_back(fmt::format(R"({{"fileName": "{}", "fileVersion": {}, "url": "{}"}})", fileName,
                                           version, server.address(name)));
         }
         return fmt::format(R"({{"addTo_IncludedFiles": [{}]}})", fmt::join(entries, ","));
+    }
+
+    /// Songs of these many names, all served as the same file.
+    static std::vector<Listed> songsNamed(size_t count, const std::string& name) {
+        std::vector<Listed> songs;
+        for (size_t song = 0; song < count; ++song)
+            songs.push_back({fmt::format("songs/new/{}.mid", song), name});
+        return songs;
     }
 
     static std::string catalogueWith(const std::string& fileName) {
@@ -98,13 +113,16 @@ struct Network : testing::Test {
         game.reachMenu();
     }
 
-    /// Until the server has sent or given up every answer, and the game has heard the last of them.
+    /// Until the server has sent or given up every answer, and the game has heard the last of them and
+    /// asks for nothing more.
     void checkForUpdate() {
         server.asked.clear();
         game.key(runtime::Key::C);
         runServed();
-        for (int frame = 0; frame < 5000 && !server.idle(); ++frame) runServed(1);
-        runServed(10);
+        for (int frame = 0, idle = 0; frame < 5000 && idle < 10; ++frame) {
+            runServed(1);
+            idle = server.idle() ? idle + 1 : 0;
+        }
     }
 
     void expectNoUpdate() const {
@@ -157,13 +175,19 @@ TEST_F(Network, ANewerCatalogueArrivesWithItsSongWhichThenPlays) {
     EXPECT_EQ(game.screen(), app::rm_GAME_LANDSCAPE);
 }
 
-TEST_F(Network, AListWithAForbiddenNameWritesNothing) {
+TEST_F(Network, AListWithAForbiddenNameOrNoVersionAboveZeroWritesNothing) {
     reachMenuWithUpdates();
     ASSERT_TRUE(runtime::files().write("mine.mid", "the player's"));
-    for (const char* name : {"../../x", "userMidiSongs.save", "mine.mid", "songs/kids/twinkle-twinkle.mid"}) {
-        server.files["list"] = listOf({{newSong, "song"}, {name, "song"}});
+    std::vector<std::vector<Listed>> lists;
+    for (const char* name : {"../../x", "userMidiSongs.save", "mine.mid", "songs/kids/twinkle-twinkle.mid"})
+        lists.push_back({{newSong, "song"}, {name, "song"}});
+    // Such a song would neither come nor be waited for.
+    for (const double version : {0.0, -1.0})
+        lists.push_back({{newSong, "song"}, {"other.mid", "song", version}});
+    for (const auto& list : lists) {
+        server.files["list"] = listOf(list);
         checkForUpdate();
-        EXPECT_THAT(server.asked, ElementsAre("version", "list")) << name;
+        EXPECT_THAT(server.asked, ElementsAre("version", "list")) << server.files["list"];
     }
     EXPECT_EQ(runtime::files().readData("mine.mid"), "the player's");
     EXPECT_FALSE(runtime::files().exists("newFilesList.json") ||
@@ -181,10 +205,58 @@ TEST_F(Network, AnyStoredVersionOfASongLetsTheCatalogueCome) {
     // An older version of the missing song stands in for it until it comes.
     data.write("new_files_list.ini", fmt::format("[downloads]\nother.mid=1\n{}=1\n", newSong));
     data.write(newSong, server.files.at("song"));
-    server.files["list"] = listOf({{newSong, "missing"}, {"other.mid", "song"}}, 2);
+    server.files["list"] = listOf({{newSong, "missing", 2}, {"other.mid", "song", 2}});
     checkForUpdate();
     EXPECT_THAT(server.asked, testing::Contains("catalogue"));
     EXPECT_EQ(game.look().dialog, "The update is complete! Enjoy the new songs.");
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+TEST_F(Network, TheCatalogueComesWhenTheDownloadsOfOutdatedSongsFail) {
+    reachMenuWithUpdates();
+    const std::string older = server.files.at("song");
+    data.write("new_files_list.ini", fmt::format("[downloads]\nother.mid=1\n{}=1\n", newSong));
+    data.write(newSong, older);
+    data.write("other.mid", older);
+    // One is not on the server, and the other is no song.
+    server.files["page"] = "<html>Please sign in</html>";
+    server.files["list"] = listOf({{newSong, "missing", 2}, {"other.mid", "page", 2}});
+    checkForUpdate();
+    EXPECT_THAT(server.asked, ElementsAre("version", "list", testing::_, testing::_, "catalogue"));
+    EXPECT_EQ(game.look().dialog, "The update is complete! Enjoy the new songs.");
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+    EXPECT_EQ(runtime::files().readData(newSong), older);
+    EXPECT_EQ(runtime::files().readData("other.mid"), older);
+}
+
+TEST_F(Network, TheSongsComeAFewAtATime) {
+    reachMenuWithUpdates();
+    constexpr size_t songs = 10;
+    server.files["list"] = listOf(songsNamed(songs, "song"));
+    // Slow enough that each song is still coming when the next are asked for.
+    server.floods = {{"song", {64 * 1024, true}}};
+    server.bytesPerServe = 4 * 1024;
+    checkForUpdate();
+    EXPECT_EQ(std::ranges::count(server.asked, "song"), songs);
+    EXPECT_EQ(server.mostAtOnce, oUpdateLocal::mostDownloadsAtOnce);
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+TEST_F(Network, ARoundBringsNoMoreThanItsBytesAndLeavesTheRestForTheNext) {
+    reachMenuWithUpdates();
+    constexpr size_t songBytes = 7 * mebibyte;
+    constexpr size_t songs = oUpdateLocal::mostBytesOfARound / songBytes + 2;
+    server.files["list"] = listOf(songsNamed(songs, "song"));
+    server.floods = {{"song", {songBytes, true}}};
+    checkForUpdate();
+    const auto firstRound = std::ranges::count(server.asked, "song");
+    EXPECT_LT(firstRound, songs);
+    EXPECT_LT(bytesIn(data.path()), oUpdateLocal::mostBytesOfARound);
+    expectNoUpdate();
+
+    checkForUpdate();
+    EXPECT_EQ(std::ranges::count(server.asked, "song"), songs - firstRound);
+    EXPECT_THAT(server.asked, testing::Contains("catalogue"));
     EXPECT_EQ(catalogue::global.structCategories.version, 4);
 }
 

@@ -1,6 +1,8 @@
 // Medals, scores and likes in the settings file.
 #include "app/storage/progress.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "app/frame_fixture.h"
@@ -52,6 +54,18 @@ TEST_F(Progress, OnlyABetterScoreIsKeptAndARowReadsItBack) {
     EXPECT_TRUE(progress.isLiked);
     EXPECT_EQ(progress.medals.easy, 1);
     EXPECT_EQ(progress.medals_sheet.easy, 0);
+}
+
+TEST_F(Progress, TheStoredCoinsAreReadWithinWhatACounterShows) {
+    const struct {
+        std::string_view stored;
+        double coins;
+    } cases[] = {{"1234", 1234}, {"1e19", mostCoins}, {"-5", 0}, {"nan", 50}, {"many", 50}};
+    for (const auto& [stored, coins] : cases) {
+        data.write("achievements.ini", fmt::format("[player1]\nscore={}\n", stored));
+        read_ini_score();
+        EXPECT_EQ(global.playerCoins, coins) << stored;
+    }
 }
 
 TEST_F(Progress, ReadingCreatesNoFile) {

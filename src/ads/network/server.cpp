@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kibibyte = 1024;
 constexpr size_t mebibyte = 1024 * kibibyte;
 
+}  // namespace
+
 /// Far more than any honest file of its kind: the built-in catalogue of 83 songs takes 22 KiB, and
 /// a long piano piece a few hundred KiB.
 size_t mostBytesOf(ServerFile kind) {
@@ -23,8 +25,6 @@ size_t mostBytesOf(ServerFile kind) {
     }
     return 0;
 }
-
-}  // namespace
 
 ServerAddresses readServerAddresses() {
     return {.internetCheck = app::address("server", "internet_check"),

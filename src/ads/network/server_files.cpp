@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -23,7 +24,10 @@ std::optional<NewFile> parseEntry(const json& entry) {
     const json url = member(entry, "url");
     if (!name.is_string() || !version.is_number() || !url.is_string()) return std::nullopt;
     NewFile file{name.get<std::string>(), version.get<double>(), url.get<std::string>()};
-    if (!isServerSongPath(file.fileName) || !isTrustedAddress(file.url)) return std::nullopt;
+    // A song of version 0 or below would count as up to date before it ever came, and hold the
+    // catalogue back for good.
+    const bool hasVersion = std::isfinite(file.fileVersion) && file.fileVersion > 0;
+    if (!hasVersion || !isServerSongPath(file.fileName) || !isTrustedAddress(file.url)) return std::nullopt;
     return file;
 }
 

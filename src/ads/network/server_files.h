@@ -15,7 +15,8 @@ struct NewFile {
 };
 
 std::optional<double> parseVersion(std::string_view text);
-/// Empty when any entry is incomplete, has an address that is not trusted, or names no place for a song.
+/// Empty when any entry is incomplete, has a version of 0 or below, has an address that is not trusted,
+/// or names no place for a song.
 std::optional<std::vector<NewFile>> parseNewFiles(std::string_view text);
 
 /// A relative path to a MIDI file that stays inside its folder on every system, and keeps out of the

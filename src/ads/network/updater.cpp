@@ -47,11 +47,17 @@ void oUpdateLocal::http_update_songs_in_categories() {
 
 void oUpdateLocal::httpReplied(const runtime::HttpReply& reply) {
     if (!awaits(reply.id)) return;
-    if (reply.status == runtime::HttpReply::Status::inProgress) return logProgress(reply);
+    if (reply.status == runtime::HttpReply::Status::inProgress) {
+        if (const auto download = requestDownload.find(reply.id); download != requestDownload.end())
+            download->second.bytesSoFar = std::max(download->second.bytesSoFar, reply.sizeSoFar);
+        return logProgress(reply);
+    }
     if (!succeeded(reply))
-        runtime::logLine(fmt::format("Update stopped: a download failed (HTTP status {})", reply.httpStatus));
+        runtime::logLine(fmt::format("Update: a download failed (HTTP status {})", reply.httpStatus));
     else if (!receive(reply.id, reply.body))
-        runtime::logLine("Update stopped: a file from the server was refused, or could not be saved");
+        runtime::logLine("Update: a file from the server was refused, or could not be saved");
+    // The other songs go on coming; any other file that fails stops the update.
+    if (requestDownload.contains(reply.id)) downloadEnded(reply);
 }
 
 bool oUpdateLocal::awaits(int request) const {
@@ -79,21 +85,53 @@ bool oUpdateLocal::receiveList(const std::string& body) {
     if (!runtime::files().write(fileName_newFilesList, body)) return false;
 
     strctFiles = std::move(*files);
-    requestDownload.clear();
     updateRequest.reset();
+    toDownload.clear();
+    bytesOfTheRound = 0;
     for (const NewFile& file : strctFiles) {
-        if (!isUpToDate(file)) requestDownload.emplace(fetch(file.url, ServerFile::song).value(), file);
+        const bool isComing = std::ranges::any_of(requestDownload, [&](const auto& download) {
+            return download.second.file.fileName == file.fileName;
+        });
+        if (!isUpToDate(file) && !isComing) toDownload.push_back(file);
     }
-    if (requestDownload.empty()) http_update_songs_in_categories();
+    if (std::ranges::all_of(strctFiles, isUpToDate)) http_update_songs_in_categories();
+    downloadMore();
     return true;
 }
 
 bool oUpdateLocal::receiveSong(int request, const std::string& body) {
-    if (!storeDownloadedSong(requestDownload.at(request), body)) return false;
-    requestDownload.erase(request);
-    // An older version of a song plays until its newer one comes, so it does not hold the catalogue back.
+    return storeDownloadedSong(requestDownload.at(request).file, body);
+}
+
+void oUpdateLocal::downloadMore() {
+    // Each download that is coming may still bring as much as a song may be long.
+    const auto mostStillToCome = [this](size_t downloads) {
+        return downloads * mostBytesOf(ServerFile::song);
+    };
+    while (!toDownload.empty() && requestDownload.size() < mostDownloadsAtOnce &&
+           bytesOfTheRound + mostStillToCome(requestDownload.size() + 1) <= mostBytesOfARound) {
+        const NewFile file = std::move(toDownload.front());
+        toDownload.pop_front();
+        if (const auto request = fetch(file.url, ServerFile::song))
+            requestDownload.emplace(*request, Download{file});
+    }
+    if (!toDownload.empty() && requestDownload.empty()) {
+        runtime::logLine(fmt::format("Update: {} songs wait for the next update", toDownload.size()));
+        toDownload.clear();
+    }
+}
+
+void oUpdateLocal::downloadEnded(const runtime::HttpReply& reply) {
+    const auto download = requestDownload.find(reply.id);
+    const double bytes = std::max({download->second.bytesSoFar, reply.sizeSoFar, double(reply.body.size())});
+    bytesOfTheRound += static_cast<size_t>(bytes);
+    requestDownload.erase(download);
+    downloadMore();
+    askForTheCatalogueWhenAllAreStored();
+}
+
+void oUpdateLocal::askForTheCatalogueWhenAllAreStored() {
     if (!updateRequest && std::ranges::all_of(strctFiles, isStored)) http_update_songs_in_categories();
-    return true;
 }
 
 bool oUpdateLocal::receiveCatalogue(const std::string& body) {

@@ -2,6 +2,7 @@
 // catalogue itself. Each step starts from the success of the one before, or from its key: C, P and U.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,14 @@ namespace ads {
 
 class oUpdateLocal : public runtime::Object {
 public:
+    /// Songs come a few at a time, so that a long list neither holds many of them in memory at once nor
+    /// opens a connection for each.
+    static constexpr size_t mostDownloadsAtOnce = 3;
+    /// What the songs of one round may bring. A whole catalogue's songs fit with room to spare: the 83
+    /// built-in ones take 234 KiB, and a hundred long pieces of 300 KiB each would still fit. Yet four
+    /// songs at their size limit spend it. The songs it leaves wait for the next round.
+    static constexpr size_t mostBytesOfARound = size_t{32} << 20;
+
     /// The catalogue belongs to the menu.
     struct Host {
         std::function<double()> versionInUse;
@@ -27,6 +36,11 @@ public:
     void dialogAnswered(const runtime::DialogAnswer& answer) override;
 
 private:
+    struct Download {
+        NewFile file;
+        double bytesSoFar = 0;
+    };
+
     void http_check_version();
     void http_get_list_newFiles();
     void http_update_songs_in_categories();
@@ -39,15 +53,25 @@ private:
     bool receiveSong(int request, const std::string& body);
     bool receiveCatalogue(const std::string& body);
 
+    /// Asks for the next songs of the round, as far as the limits of the round allow.
+    void downloadMore();
+    /// However the song's download ended, the next may start, and the catalogue may come.
+    void downloadEnded(const runtime::HttpReply& reply);
+    /// Once some version of every listed song is stored; an older version plays until its newer one comes.
+    void askForTheCatalogueWhenAllAreStored();
+
     Host host_;
     std::optional<int> checkVersionRequest;
     std::optional<int> check_newFilesList_Request;
     std::optional<int> updateRequest;
     /// The list of the round under way.
     std::vector<NewFile> strctFiles;
-    /// The songs that are still coming, by request. One that fails stays, and holds the catalogue back
-    /// unless some version of it is stored.
-    std::map<int, NewFile> requestDownload;
+    /// The songs of the round that are still to be asked for, in the order of the list.
+    std::deque<NewFile> toDownload;
+    /// The songs that are coming, by request. Those of an earlier list keep their place until they end.
+    std::map<int, Download> requestDownload;
+    /// What the downloads that have ended in this round have brought.
+    size_t bytesOfTheRound = 0;
     std::optional<int> msg_finished_update;
 };
 

@@ -1,5 +1,7 @@
 #include "app/storage/progress.h"
 
+#include <algorithm>
+
 #include "app/global.h"
 #include "app/rooms.h"
 #include "runtime/engine.h"
@@ -83,7 +85,8 @@ void ini_write_update_like(std::string_view song, bool liked) {
 }
 
 void read_ini_score() {
-    global.playerCoins = Settings{}.number(playerSection, coinsKey, startingCoins);
+    global.playerCoins =
+        std::clamp(Settings{}.number(playerSection, coinsKey, startingCoins), 0.0, mostCoins);
 }
 
 void write_ini_score() {

@@ -1,8 +1,11 @@
 #include "catalogue/dormant/top_bar_extras.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
+#include "app/storage/progress.h"
 #include "catalogue/top_bar/buttons.h"
 #include "catalogue/widgets/label.h"
 #include "catalogue/widgets/layout.h"
@@ -28,7 +31,8 @@ runtime::Point coinCentre() {
 }  // namespace
 
 std::string coinsText(double coins) {
-    return fmt::format("{:04}", static_cast<long long>(std::floor(coins)));
+    const double shown = std::isnan(coins) ? 0 : std::clamp(std::floor(coins), 0.0, app::mostCoins);
+    return fmt::format("{:04}", static_cast<long long>(shown));
 }
 
 std::optional<Rect> oContact::box() const {

@@ -37,7 +37,8 @@ public:
     std::optional<runtime::Rect> box() const override;
 };
 
-/// At least four digits, as a counter shows them: 7 is "0007".
+/// At least four digits, as a counter shows them: 7 is "0007". Below 0 and above `app::mostCoins`, the
+/// nearest of the two.
 std::string coinsText(double coins);
 
 }  // namespace catalogue

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "app/storage/progress.h"
 #include "catalogue/screen/menu_screen.h"
 #include "catalogue/top_bar/buttons.h"
 #include "catalogue/widgets/layout.h"
@@ -16,7 +18,8 @@ TEST(TopBarExtras, CoinsShowAtLeastFourDigits) {
     const struct {
         double coins;
         std::string_view shown;
-    } cases[] = {{0, "0000"}, {7, "0007"}, {999.6, "0999"}, {1234, "1234"}, {12345, "12345"}};
+    } cases[] = {{0, "0000"},      {7, "0007"},     {999.6, "0999"}, {1234, "1234"},
+                 {12345, "12345"}, {1e19, "99999"}, {-5, "0000"},    {std::nan(""), "0000"}};
     for (const auto& [coins, shown] : cases) EXPECT_EQ(coinsText(coins), shown) << coins;
 }
 
@@ -35,7 +38,7 @@ TEST(TopBarExtras, TheCounterShowsTheCoinsInYellowUnderItsCoin) {
     // The counter's place is the share button's now.
     runtime::destroyAll<oShare>();
     runtime::create<oCoins>(layer::onMenuBlock);
-    for (const double coins : {7.0, 12345.0}) {
+    for (const double coins : {7.0, 12345.0, app::mostCoins}) {
         app::global.playerCoins = coins;
         game.run();
         const std::string shown = coinsText(coins);
