@@ -16,9 +16,11 @@ public:
     /// Songs come a few at a time, so that a long list neither holds many of them in memory at once nor
     /// opens a connection for each.
     static constexpr size_t mostDownloadsAtOnce = 3;
-    /// What the songs of one round may bring. A whole catalogue's songs fit with room to spare: the 83
-    /// built-in ones take 234 KiB, and a hundred long pieces of 300 KiB each would still fit. Yet four
-    /// songs at their size limit spend it. The songs it leaves wait for the next round.
+    /// What the songs of one round may bring. Each download under way holds back a song's size limit, so
+    /// a song starts only while what has come and what may still come stay within it. A whole catalogue's
+    /// songs fit with room to spare: the 83 built-in ones take 234 KiB, and some eighty long pieces of
+    /// 300 KiB each would still fit. Yet four songs at their size limit spend it. The songs it leaves wait
+    /// for the next round.
     static constexpr size_t mostBytesOfARound = size_t{32} << 20;
 
     /// The catalogue belongs to the menu.
