@@ -59,6 +59,7 @@ struct Globals {
     bool sheet_merged_app_mode = false;  ///< the game shows sheet music
     bool playAutomatic = false;          ///< the song plays itself
     int rows = 5;                        ///< the lanes of the tiles game
+    int columnsPortraitGame = 4;         ///< what the tiles game's smoke and fuse are sized for
     bool startFinalSpeed = false;        ///< a developer's aid: the tiles game starts at its final speed
     ChannelColours color_channel = defaultChannelColours;
 

@@ -29,6 +29,7 @@ void resetFrame() {
     app::global.playAutomatic = false;
     app::global.portrait = false;
     app::global.rows = 5;
+    app::global.columnsPortraitGame = 4;
     portrait::global = {};
     app::read_ini_score();
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/mode.h"
-#include "keyboard/dormant/chord_panel.h"
+#include "keyboard/chord_panel.h"
 #include "runtime/engine.h"
 #include "song/global.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/global.h"
 #include "portrait/particles.h"
 #include "runtime/engine.h"
 
@@ -17,7 +18,6 @@ constexpr runtime::Sprite bombPicture{"sBomb2", runtime::origin::centre};
 constexpr runtime::Sprite prizePicture{"sPrize", runtime::origin::centre};
 constexpr double bombScale = 1.0 / 3;
 constexpr double prizeScale = 0.25;
-constexpr double fuseLength = 900.0 / 4;
 constexpr runtime::Colour wireColour = runtime::rgb(60, 45, 35);
 
 Point centreOf(const ob& tile) {
@@ -72,6 +72,8 @@ void drawWires(Canvas& canvas, const Tiles& tiles, int active, bool shortWire,
     }
     if (!shortWire || active < 0 || active >= static_cast<int>(tiles.size())) return;
     const ob& waiting = tiles[active];
+    // The fuse is the shorter, the more columns the game is set up for.
+    const double fuseLength = 900.0 / app::global.columnsPortraitGame;
     const Point base = centreOf(waiting);
     const Point end = base + runtime::turned({0, -fuseLength}, waiting.angle);
     canvas.line(base, end, width, {wireColour});

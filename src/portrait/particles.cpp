@@ -1,5 +1,7 @@
 #include "portrait/particles.h"
 
+#include "app/global.h"
+
 namespace portrait {
 namespace {
 
@@ -7,8 +9,10 @@ using runtime::ParticleShape;
 using runtime::ParticleType;
 namespace colour = runtime::colour;
 
-/// The lanes that the sizes of the bombs' smoke were made for.
-constexpr double lanesOfTheBombs = 4;
+/// Smoke is the smaller, the more columns the game is set up for.
+double perColumn(double size) {
+    return size / app::global.columnsPortraitGame;
+}
 
 }  // namespace
 
@@ -34,7 +38,7 @@ ParticleType ptStar() {
 }
 
 ParticleType ptSmoke2() {
-    const double s = 8 / lanesOfTheBombs;
+    const double s = perColumn(8);
     return {.shape = ParticleShape::flare,
             .shortestLife = 5,
             .longestLife = 7,
@@ -49,7 +53,7 @@ ParticleType ptSmoke2() {
 }
 
 ParticleType ptSmoke() {
-    const double s = 12 / lanesOfTheBombs;
+    const double s = perColumn(12);
     return {.shape = ParticleShape::smoke,
             .shortestLife = 30,
             .longestLife = 30,

@@ -190,7 +190,11 @@ void oGame_Portrait::layOutTiles() {
 }
 
 void oGame_Portrait::cleanUp() {
-    for (const runtime::Handle<runtime::Object>& made : companions_) made.destroy();
+    // A companion may make or drop companions as it goes, so the list is taken out before it is walked,
+    // and the walk goes on until no companion is left.
+    while (!companions_.empty()) {
+        for (const runtime::Handle<runtime::Object>& made : std::exchange(companions_, {})) made.destroy();
+    }
     runtime::display().allowPowerSaving(true);
     runtime::mixer().stopAll();
 }

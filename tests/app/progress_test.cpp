@@ -68,6 +68,45 @@ TEST_F(Progress, TheStoredCoinsAreReadWithinWhatACounterShows) {
     }
 }
 
+TEST_F(Progress, EachMedalIsReadBackIntoItsOwnCount) {
+    using Count = int (*)(const SongProgress&);
+    const struct {
+        GameLevel level;
+        bool sheet, realPiano;
+        Count count;
+    } cases[] = {
+        {levelWatch, false, false, [](const SongProgress& p) { return p.medals.easy; }},
+        {levelPractice, false, false, [](const SongProgress& p) { return p.medals.medium; }},
+        {levelPractice, false, true, [](const SongProgress& p) { return p.medals.realPiano; }},
+        {levelMaster, false, false, [](const SongProgress& p) { return p.medals.hard; }},
+        {levelWatch, true, false, [](const SongProgress& p) { return p.medals_sheet.easy; }},
+        {levelPractice, true, false, [](const SongProgress& p) { return p.medals_sheet.medium; }},
+        {levelPractice, true, true, [](const SongProgress& p) { return p.medals_sheet.realPiano; }},
+        {levelMaster, true, true, [](const SongProgress& p) { return p.medals_sheet.hard; }},
+        {levelTilesEasy, true, false, [](const SongProgress& p) { return p.medalsEasy_4; }},
+        {levelTilesMedium, false, false, [](const SongProgress& p) { return p.medalsMedium_5; }},
+        {levelTilesHard, false, false, [](const SongProgress& p) { return p.medalsHard_6; }},
+    };
+    const auto all = [](const SongProgress& p) {
+        const auto sum = [](const Medals& m) { return m.easy + m.medium + m.hard + m.realPiano; };
+        return sum(p.medals) + sum(p.medals_sheet) + p.medalsEasy_4 + p.medalsMedium_5 + p.medalsHard_6;
+    };
+    for (const auto& [level, sheet, realPiano, count] : cases) {
+        data.write("achievements.ini", "");
+        global.currentMidiFile = song;
+        global.currentGameLevel = level;
+        global.sheet_merged_app_mode = sheet;
+        global.pitchDetection = realPiano;
+        update_ini_MEDALS();
+        const SongProgress progress = read_item_info_achievements_ini(Settings{}, song);
+        EXPECT_EQ(count(progress), 1) << static_cast<int>(level) << sheet << realPiano;
+        EXPECT_EQ(all(progress), 1) << static_cast<int>(level) << sheet << realPiano;
+        // What a level's button wears counts falling notes on the screen's keys; the tiles game has no other.
+        const bool onFallingNotes = (!sheet && !realPiano) || level >= levelTilesEasy;
+        EXPECT_EQ(medalsOf(progress, level), onFallingNotes ? 1 : 0);
+    }
+}
+
 TEST_F(Progress, ReadingCreatesNoFile) {
     read_ini_score();
     EXPECT_EQ(global.playerCoins, 50);

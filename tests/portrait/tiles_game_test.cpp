@@ -322,6 +322,28 @@ TEST_F(Tiles, TheGameTakesItsCompanionsAlongWhenItGoes) {
         EXPECT_FALSE(game.has(name)) << name;
 }
 
+/// A companion that, as it goes, leaves others behind it: as a panel may that opens the next.
+class Leaver : public runtime::Object {
+public:
+    Leaver(portrait::oGame_Portrait& game, int left) : Object("Leaver"), game_(game), left_(left) {}
+    void cleanUp() override {
+        for (int i = 0; i < left_; ++i) game_.companion<Leaver>(0, 0);
+    }
+
+private:
+    portrait::oGame_Portrait& game_;
+    int left_;
+};
+
+TEST_F(Tiles, CompanionsThatComeAndGoWhileTheGameGoesAreTakenAlongToo) {
+    TilesGame game(data, eighths());
+    game.controller().companion<Leaver>(0, 3);
+    for (int i = 0; i < 3; ++i) game.controller().companion<Leaver>(0, 0);
+    game.controller().destroy();
+    game.run(2);
+    for (const char* name : {"oPausePortrait", "oProgress", "Leaver"}) EXPECT_FALSE(game.has(name)) << name;
+}
+
 TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
     TilesGame game(data, eighths());
     portrait::global.isToCircle = true;

@@ -1,6 +1,8 @@
 #include "app/storage/progress.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "app/global.h"
 #include "app/rooms.h"
@@ -20,40 +22,74 @@ struct Mode {
     bool realPiano = false;
 };
 
+/// Where the medals of a level are kept: under a key of the song's section, and in a count of its
+/// progress. The keyboard game keeps those won with sheet music apart, under its key with "_sheet".
+struct MedalPlace {
+    GameLevel level;
+    bool realPiano;  ///< won on a real piano
+    std::string_view key;
+    int Medals::*keyboard;     ///< of `medals`, or of `medals_sheet`
+    int SongProgress::*tiles;  ///< in place of that, for the tiles game, which has no sheet music
+};
+
+constexpr std::array medalPlaces{
+    MedalPlace{levelWatch, false, "medalsEasy", &Medals::easy, nullptr},
+    MedalPlace{levelPractice, false, "medalsMedium", &Medals::medium, nullptr},
+    MedalPlace{levelPractice, true, "medalsRealP", &Medals::realPiano, nullptr},
+    MedalPlace{levelMaster, false, "medalsHard", &Medals::hard, nullptr},
+    MedalPlace{levelTilesEasy, false, "medalsEasy_4", nullptr, &SongProgress::medalsEasy_4},
+    MedalPlace{levelTilesMedium, false, "medalsMedium_5", nullptr, &SongProgress::medalsMedium_5},
+    MedalPlace{levelTilesHard, false, "medalsHard_6", nullptr, &SongProgress::medalsHard_6},
+};
+
+/// None for a level without medals. A level that keeps no medals of the real piano apart counts them
+/// with the others.
+const MedalPlace* placeOf(GameLevel level, bool realPiano = false) {
+    for (const bool apart : {realPiano, false}) {
+        for (const MedalPlace& place : medalPlaces) {
+            if (place.level == level && place.realPiano == apart) return &place;
+        }
+    }
+    return nullptr;
+}
+
+std::string keyOf(const MedalPlace& place, bool sheet) {
+    return std::string(place.key) + (sheet && place.keyboard ? "_sheet" : "");
+}
+
 /// Empty for a level without medals.
 std::string medalKey(GameLevel level, Mode mode = {}) {
-    const std::string ending = mode.sheet ? "_sheet" : "";
-    switch (level) {
-        case levelWatch: return "medalsEasy" + ending;
-        case levelPractice: return (mode.realPiano ? "medalsRealP" : "medalsMedium") + ending;
-        case levelMaster: return "medalsHard" + ending;
-        case levelTilesEasy: return "medalsEasy_4";
-        case levelTilesMedium: return "medalsMedium_5";
-        case levelTilesHard: return "medalsHard_6";
-        default: return "";
-    }
+    const MedalPlace* place = placeOf(level, mode.realPiano);
+    return place ? keyOf(*place, mode.sheet) : "";
+}
+
+/// Of a SongProgress, or of a const one.
+template <typename Progress>
+auto& countIn(Progress& progress, const MedalPlace& place, bool sheet) {
+    if (place.tiles) return progress.*place.tiles;
+    // Named first: GCC 12 applies `.*` to a copy of what a conditional yields.
+    auto& medals = sheet ? progress.medals_sheet : progress.medals;
+    return medals.*place.keyboard;
 }
 
 }  // namespace
 
 SongProgress read_item_info_achievements_ini(const Settings& settings, std::string_view song) {
-    const auto count = [&](GameLevel level, Mode mode = {}) {
-        return settings.integer(song, medalKey(level, mode));
-    };
-    const auto medals = [&](bool sheet) {
-        return Medals{.easy = count(levelWatch, {sheet}),
-                      .medium = count(levelPractice, {sheet}),
-                      .hard = count(levelMaster, {sheet}),
-                      .realPiano = count(levelPractice, {.sheet = sheet, .realPiano = true})};
-    };
-    return {.medals = medals(false),
-            .medals_sheet = medals(true),
-            .medalsEasy_4 = count(levelTilesEasy),
-            .medalsMedium_5 = count(levelTilesMedium),
-            .medalsHard_6 = count(levelTilesHard),
-            .highscore = settings.number(song, pointsKey),
-            .percentageScore = settings.number(song, percentageKey),
-            .isLiked = settings.number(song, likeKey) == 1};
+    SongProgress progress{.highscore = settings.number(song, pointsKey),
+                          .percentageScore = settings.number(song, percentageKey),
+                          .isLiked = settings.number(song, likeKey) == 1};
+    for (const MedalPlace& place : medalPlaces) {
+        for (const bool sheet : {false, true}) {
+            if (sheet && place.tiles) continue;
+            countIn(progress, place, sheet) = settings.integer(song, keyOf(place, sheet));
+        }
+    }
+    return progress;
+}
+
+int medalsOf(const SongProgress& progress, GameLevel level) {
+    const MedalPlace* place = placeOf(level);
+    return place ? countIn(progress, *place, false) : 0;
 }
 
 void update_ini_MEDALS() {

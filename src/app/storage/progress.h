@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/game_level.h"
 #include "app/storage/settings.h"
 
 namespace app {
@@ -29,6 +30,9 @@ struct SongProgress {
 
 /// It takes the open settings, so that a whole list of songs costs one reading of the file.
 SongProgress read_item_info_achievements_ini(const Settings& settings, std::string_view song);
+/// The medals of a level played with falling notes, or of a level of the tiles game; 0 for a level
+/// without medals.
+int medalsOf(const SongProgress& progress, GameLevel level);
 
 /// Counts a medal for the level and mode of the game being played.
 void update_ini_MEDALS();

@@ -46,24 +46,24 @@ int Dictionary::columnCount() const {
     return rows_.empty() ? 0 : static_cast<int>(rows_.front().size());
 }
 
+int Dictionary::rowsFrom(size_t first) const {
+    size_t row = first + 1;
+    while (row < rows_.size() && rows_[row].front().empty()) ++row;
+    return static_cast<int>(row - first);
+}
+
 std::vector<Dictionary::Text> Dictionary::texts() const {
     std::vector<Text> texts;
-    for (const auto& row : rows_) {
-        if (!row.front().empty()) {
-            texts.push_back({row.front(), 1});
-        } else if (!texts.empty()) {
-            ++texts.back().rows;
-        }
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        const std::string& key = rows_[row].front();
+        if (!key.empty()) texts.push_back({key, rowsFrom(row)});
     }
     return texts;
 }
 
 int Dictionary::rows(std::string_view key) const {
     const auto found = keys_.find(key);
-    if (found == keys_.end()) return 1;
-    size_t row = found->second + 1;
-    while (row < rows_.size() && rows_[row].front().empty()) ++row;
-    return static_cast<int>(row - found->second);
+    return found == keys_.end() ? 1 : rowsFrom(found->second);
 }
 
 std::string_view Dictionary::cell(std::string_view key, Language language, int rowsDown) const {

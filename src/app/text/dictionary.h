@@ -35,6 +35,9 @@ public:
     std::string_view text(std::string_view key, Language language) const;
 
 private:
+    /// The rows of the text whose key stands in this row: its own and those below it, up to the next key.
+    int rowsFrom(size_t first) const;
+
     std::vector<std::vector<std::string>> rows_;
     std::map<std::string, size_t, std::less<>> keys_;
 };

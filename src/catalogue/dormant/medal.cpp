@@ -12,22 +12,10 @@ constexpr runtime::Depth graphicsOverButtons = 750;
 /// Low on the button, a little to the right.
 constexpr runtime::Point medalShift{60, 160 - 20};
 
-int medalsOf(app::GameLevel level, const app::SongProgress& progress) {
-    switch (level) {
-        case app::levelWatch: return progress.medals.easy;
-        case app::levelPractice: return progress.medals.medium;
-        case app::levelMaster: return progress.medals.hard;
-        case app::levelTilesEasy: return progress.medalsEasy_4;
-        case app::levelTilesMedium: return progress.medalsMedium_5;
-        case app::levelTilesHard: return progress.medalsHard_6;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 void createMedals(runtime::Object& button, app::GameLevel level, const app::SongProgress& progress) {
-    if (medalsOf(level, progress) >= 1) runtime::create<oMedal>(graphicsOverButtons, button, medalShift);
+    if (app::medalsOf(progress, level) >= 1) runtime::create<oMedal>(graphicsOverButtons, button, medalShift);
 }
 
 std::optional<runtime::Rect> oMedal::box() const {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int portraitLanes = 5;
 constexpr int landscapeLanes = 8;
+/// The older start sized the smoke and the fuse for five columns, whatever the lanes of its game.
+constexpr int bombColumns = 5;
 
 /// The older start did not wait for the ads: without them at hand, the tiles game is not entered.
 bool tilesGameMayStart() {
@@ -50,6 +52,7 @@ void chooseLevel_StartGame_bombs(const Menu& menu, const GameChoice& choice) {
     app::global.rows = app::global.portrait ? portraitLanes : landscapeLanes;
     menu.savePlace();
     song::selectSongGlobals(choice.song, choice.difficultyOfButton);
+    app::global.columnsPortraitGame = bombColumns;
     app::global.currentMidiFile = choice.song.fileName;
     olderRoomEntry(choice.difficultyOfButton);
 }

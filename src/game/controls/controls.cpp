@@ -11,7 +11,7 @@
 #include "game/controls/zoom_button.h"
 #include "game/mode.h"
 #include "game/play/framing.h"
-#include "keyboard/dormant/chord_panel.h"
+#include "keyboard/chord_panel.h"
 #include "keyboard/exit_button.h"
 #include "keyboard/picker/program_pick.h"
 #include "runtime/engine.h"

@@ -8,7 +8,7 @@
 #include "game/controls/pausing.h"
 #include "game/controls/widgets.h"
 #include "game/play/framing.h"
-#include "keyboard/dormant/chord_panel.h"
+#include "keyboard/chord_panel.h"
 #include "runtime/audio/effects.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/engine.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/global.h"
 #include "portrait/status.h"
 #include "runtime/engine.h"
 
@@ -30,6 +31,10 @@ int chooseNotOlderPlace(int last, int beforeLast, int lanes, const Draw& draw) {
     // With every lane taken, any will do.
     while (free > 0 && taken(lane)) lane = draw(lanes);
     return lane;
+}
+
+int chooseNotOlderPlace(int last, int beforeLast, const Draw& draw) {
+    return chooseNotOlderPlace(last, beforeLast, app::global.columnsPortraitGame, draw);
 }
 
 int findNoteOfSection(const song::Section& section, int channel) {

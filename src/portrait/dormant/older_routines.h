@@ -17,6 +17,8 @@ int chooseNotOld(int last, const Draw& draw);
 int chooseNotOldOld(int last, int beforeLast, const Draw& draw);
 /// A lane of `lanes` that differs from both.
 int chooseNotOlderPlace(int last, int beforeLast, int lanes, const Draw& draw);
+/// The same among the lanes that the game is set up for.
+int chooseNotOlderPlace(int last, int beforeLast, const Draw& draw);
 /// The highest note that the section strikes on the channel, or 26 when it strikes none.
 int findNoteOfSection(const song::Section& section, int channel);
 

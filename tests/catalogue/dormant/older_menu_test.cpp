@@ -104,7 +104,12 @@ TEST(OlderMenu, TheOlderBombsStartOpensTheTilesGameOnlyWithTheAdsAtHand) {
         game.run(5);
         EXPECT_EQ(game.screen(), screen);
         EXPECT_EQ(app::global.rows, lanes);
+        EXPECT_EQ(app::global.columnsPortraitGame, 5);
         EXPECT_EQ(app::global.currentMidiFile, songs[2].fileName);
+        // The way back to the menu sizes the bombs for four again.
+        app::globals_init_before_game();
+        game.run(5);
+        EXPECT_EQ(app::global.columnsPortraitGame, 4);
     }
 }
 

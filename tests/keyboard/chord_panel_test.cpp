@@ -1,4 +1,4 @@
-#include "keyboard/dormant/chord_panel.h"
+#include "keyboard/chord_panel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
