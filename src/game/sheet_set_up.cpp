@@ -54,6 +54,7 @@ void createSheet(Scene& scene) {
                                                .channels = stavesOf(),
                                                .quarterTicks = song.quarterTicks,
                                                .time_waste = song.time_waste,
+                                               .barsFrom = song.barsFrom,
                                                .opening = song.opening,
                                                .imported = song::isImported()});
     sheet::Engraving engraving = sheet::engrave(score, complain);

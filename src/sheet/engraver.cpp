@@ -83,9 +83,10 @@ void Engraver::open() {
     execute_music_line(1);
     execute_music_key(std::clamp(score_.key, -mostSigns, mostSigns));
     execute_music_time(numerator_, denominator_);
+    beginBars();
 
     // A song that waits before its first note opens every staff with rests.
-    if (score_.leadingSilence > minimum_time_to_draw) {
+    if (score_.leadingSilence - stv_[0].timeline_cumu > minimum_time_to_draw) {
         std::vector<std::pair<int, Bunch>> entries;
         for (int staff = 0; staff < score_.staves(); ++staff) {
             entries.push_back(
@@ -96,6 +97,27 @@ void Engraver::open() {
         hasTile_.assign(stv_.size(), false);
         execute_bunch(std::move(entries));
     }
+}
+
+void Engraver::beginBars() {
+    // The opening signature stands before the first note: what comes before it is silence.
+    const double from = score_.barsFrom;
+    if (from <= 0) return;
+    if (from < measure_full_ / numerator_ - tolerance) {
+        // A moment of silence before the first bar is no measure.
+        for (Stave& stave : stv_) {
+            stave.timeline_cumu = from;
+            stave.time_until_note_in_channel = std::max(0.0, stave.time_until_note_in_channel - from);
+        }
+        return;
+    }
+    // Else the silence is a short measure of rests, the end of a whole one, and as many whole ones as it
+    // holds; a measure short of a whole one by less than can be written is none.
+    const double shortMeasure = std::fmod(from, measure_full_);
+    if (shortMeasure < minimum_time_to_draw || measure_full_ - shortMeasure < minimum_time_to_draw) return;
+    measure_begin_ = measure_full_ - shortMeasure;
+    for (Stave& stave : stv_) stave.timeline = measure_begin_;
+    stave_timeline_smallest_ = measure_begin_;
 }
 
 double Engraver::nextOnsetOf(int staff, int section) const {
@@ -129,12 +151,69 @@ void Engraver::engraveSection(int section) {
             stave.time_until_note_in_channel = 0;
         }
     }
-    if (!entries.empty()) execute_bunch(std::move(entries));
+    if (!entries.empty()) execute_bunch(std::move(entries), onset.time);
 }
 
-void Engraver::execute_bunch(std::vector<std::pair<int, Bunch>> bunches) {
+bool Engraver::startOnTheDownbeat(std::vector<std::pair<int, Bunch>>& entries, double onset) {
+    // The bar ends at the same time on every staff.
+    const Stave& first = stv_[0];
+    const double barEnd = first.timeline_cumu + timeLeft(0);
+    if (onset <= barEnd - minimum_time_to_draw) return false;
+    // The bunch of a staff that waits still has time to be written in.
+    std::vector<bool> waits(stv_.size(), false);
+    for (const auto& [staff, bunch] : entries) {
+        waits[staff] = !bunch.notes.empty() && bunch.total_length + onset - barEnd >= minimum_time_to_draw;
+    }
+    // Both the onset and what the staff carries to it are off by less than can be written.
+    const auto starts = [&](int staff) {
+        const Stave& stave = stv_[staff];
+        return waits[staff] && stave.timeline < measure_full_ - tolerance &&
+               barEnd - stave.timeline_cumu < 2 * minimum_time_to_draw &&
+               stave.length_of_total_remains < minimum_time_to_draw;
+    };
+    // Only when every staff comes to the bar line now can a staff wait at it.
+    for (int staff = 0; staff < score_.staves(); ++staff) {
+        const Stave& stave = stv_[staff];
+        const bool reaches = stave.timeline >= measure_full_ - tolerance ||
+                             stave.timeline_cumu + stave.length_of_total_remains >= barEnd - tolerance;
+        if (!starts(staff) && !reaches) return false;
+    }
+    bool moved = false;
+    for (auto& [staff, bunch] : entries) {
+        if (!starts(staff)) continue;
+        moved = true;
+        Stave& stave = stv_[staff];
+        // A note that sounds on into the gap stays in its bar, unless it sounds on well past the bar line.
+        const double gap = barEnd - stave.timeline_cumu;
+        std::erase_if(stave.remains_each_channel, [&](Remains& entry) {
+            entry.excess -= gap;
+            if (entry.excess >= minimum_time_to_draw - tolerance) return false;
+            Bunch* earlier = bunchAt(entry.column, staff);
+            if (earlier && entry.note < static_cast<int>(earlier->full.size())) {
+                earlier->full[entry.note].tie_start = false;
+            }
+            return true;
+        });
+        stave.timeline_cumu = barEnd;
+        stave.timeline = measure_full_;
+        stave.length_of_total_remains = 0;
+        stave.small_rests_convert_to_notes = 0;
+        stave.previous_extended_time = 0;
+        stave.time_until_note_in_channel = 0;
+        const double shift = onset - barEnd;
+        bunch.total_length += shift;
+        for (Pair& pair : bunch.notes) pair.length = std::max(0.0, pair.length + shift);
+    }
+    return moved;
+}
+
+void Engraver::execute_bunch(std::vector<std::pair<int, Bunch>> bunches, double onset) {
     barline_suspect_check_timeline();
     execute_bunches_from_remains();
+    if (onset >= 0 && startOnTheDownbeat(bunches, onset)) {
+        barline_suspect_check_timeline();
+        execute_bunches_from_remains();
+    }
     execute_bunches_from_new_info(std::move(bunches));
     increase_index_if_all_chans_done();
     stave_timeline_smallest_ = std::ranges::min_element(stv_, {}, &Stave::timeline)->timeline;
@@ -173,7 +252,7 @@ void Engraver::barline_suspect_check_timeline() {
     execute_music_line(measure_number_ + 1);
     for (Stave& stave : stv_) stave.timeline = 0;
     stave_timeline_smallest_ = 0;
-    const double closingLength = measure_full_;
+    const double closingLength = measure_full_ - std::exchange(measure_begin_, 0);
     check_if_time_sig_changes();
 
     const Measure& previous = out_.barlines_info.back();

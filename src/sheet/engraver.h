@@ -73,9 +73,14 @@ public:
 private:
     // The measure builder.
     void open();
+    void beginBars();
     void engraveSection(int section);
     void close();
-    void execute_bunch(std::vector<std::pair<int, Bunch>> bunches);
+    /// A note on a bar's first beat is written at the bar's start: what the written values of its staff
+    /// leave over before it, the rounding of the song's ticks, stays in the bar before.
+    bool startOnTheDownbeat(std::vector<std::pair<int, Bunch>>& entries, double onset);
+    /// `onset` is the time of the new bunches, or -1 for rests up to each staff's first note.
+    void execute_bunch(std::vector<std::pair<int, Bunch>> bunches, double onset = -1);
     void barline_suspect_check_timeline();
     void determine_clefs_next_measure(bool atStart);
     void check_if_time_sig_changes();
@@ -157,6 +162,7 @@ private:
     int denominator_ = 4;
     double measure_full_ = 4096;
     double beat_length_to_beam_ = 1024;
+    double measure_begin_ = 0;  ///< where the measure begins on the staves' timelines: a short one later
     bool needs_update_ = false;
     int key_ = 0;
     std::array<int, 7> keyRow_{};

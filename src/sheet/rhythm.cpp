@@ -228,7 +228,7 @@ void Engraver::bunch_music_is_rest(Bunch& bunch) {
     bunch.max_shift_channel = 0;
     const double advance = std::min(r, bunch.duration);
     bunch.timeline = stave.timeline;
-    bunch.is_start_of_bar = stave.timeline < tolerance;
+    bunch.is_start_of_bar = stave.timeline < measure_begin_ + tolerance;
     bunch.timeline_start = stave.timeline_cumu;
     bunch.timeline_end = stave.timeline_cumu + advance;
     stave.timeline += advance;
@@ -345,7 +345,7 @@ void Engraver::finish_bunch_settings(Bunch& bunch, int column) {
     bunch.timeline_start = stave.timeline_cumu;
     bunch.timeline_end = stave.timeline_cumu + advance;
     bunch.timeline = stave.timeline;
-    bunch.is_start_of_bar = stave.timeline < tolerance;
+    bunch.is_start_of_bar = stave.timeline < measure_begin_ + tolerance;
     stave.timeline += advance;
     stave.timeline_cumu += advance;
     double leftover = bunch.total_length - bunch.duration;

@@ -22,6 +22,7 @@ Score scoreOf(const SongSource& source) {
                 .imported = source.imported};
     const double toApp = 1024 / source.quarterTicks;
     score.leadingSilence = source.time_waste * toApp;
+    score.barsFrom = source.barsFrom * toApp;
     std::map<int, int> staffOf;
     for (int staff = 0; staff < static_cast<int>(source.channels.size()); ++staff) {
         staffOf.emplace(source.channels[staff], staff);

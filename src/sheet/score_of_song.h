@@ -14,6 +14,7 @@ struct SongSource {
     std::vector<int> channels;  ///< the MIDI channel of each staff
     double quarterTicks = 1024;
     double time_waste = 0;  ///< fileTicks of silence before the first section
+    double barsFrom = 0;    ///< fileTicks from the song's start to its opening time signature
     song::Opening opening;
     bool imported = false;
 };

@@ -32,6 +32,7 @@ void takeSong(Song song) {
     global.arrClean = std::move(song.records);
     global.quarterTicks = song.quarterTicks;
     global.time_waste = song.time_waste;
+    global.barsFrom = song.barsFrom;
     global.blockLength *= song.quarterTicks / quarter_ticks_app;
     global.song_scale = song.scale;
     global.sharp_or_bemol = getSharpBemol(song.scale);

@@ -57,6 +57,18 @@ SongEvent recordOf(const midi::Event& event) {
     return event.isMeta(midi::Meta::endOfTrack) ? noOp : skipped;
 }
 
+/// The time at which the last time signature before the first note-on stands.
+double findBarsFrom(const Records& records) {
+    double time = 0;
+    double barsFrom = 0;
+    for (const SongEvent& record : records) {
+        time += record.eventDelta;
+        if (record.isNoteOn()) break;
+        if (record.eventType == eventTimeSignature) barsFrom = time;
+    }
+    return barsFrom;
+}
+
 /// Returns the time that stood between the first record and the first note-on.
 double takeLeadingSilence(Records& records) {
     records.front().eventDelta = 0;
@@ -96,6 +108,7 @@ std::optional<Song> readSong(std::string_view bytes) {
     if (!file || file->tracks.empty()) return std::nullopt;
     Song song{.quarterTicks = static_cast<double>(file->division)};
     readTrack(song, file->tracks.front(), bytes.data());
+    song.barsFrom = findBarsFrom(song.records);
     song.time_waste = takeLeadingSilence(song.records);
     song.records = separateRestruckNotes(song.records);
     return song;

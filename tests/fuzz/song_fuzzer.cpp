@@ -52,6 +52,7 @@ void engraveSheet(const Song& song, const ChannelStatistics& channels, int part)
                                                .channels = {part},
                                                .quarterTicks = song.quarterTicks,
                                                .time_waste = song.time_waste,
+                                               .barsFrom = song.barsFrom,
                                                .opening = findOpening(song.records),
                                                .imported = true});
     sheet::Engraving engraving = sheet::engrave(score);

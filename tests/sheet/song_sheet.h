@@ -68,6 +68,7 @@ inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool impo
                                      .channels = staves,
                                      .quarterTicks = song->quarterTicks,
                                      .time_waste = song->time_waste,
+                                     .barsFrom = song->barsFrom,
                                      .opening = opening,
                                      .imported = imported});
     const auto complain = [&](const std::string& problem) { engraved.complaints.push_back(problem); };

@@ -1,0 +1,251 @@
+// Where the bars of a song file fall: from its opening time signature, with each downbeat's note at the
+// start of its bar.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sheet_fixture.h"
+#include "song/midi/file.h"
+#include "song/midi/scanner.h"
+#include "song_sheet.h"
+#include "support/midi_builder.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int division = 480;
+constexpr int eighth = division / 2;
+
+/// The staff's written values, measure by measure, and whether any note of the staff is tied.
+struct Measures {
+    std::vector<double> sums;
+    bool tied = false;
+};
+
+Measures measuresOf(const sheet::Engraving& engraving) {
+    Measures measures{.sums = measureSums(engraving)};
+    for (const sheet::SingleNote* note : notesOf(engraving))
+        measures.tied |= note->tie_start || note->tied_end;
+    return measures;
+}
+
+/// The song's onsets after the opening signature: a C major chord on each of `beats` quarter notes.
+Track chordsOnBeats(Track track, int from, int beats) {
+    for (int beat = 0; beat < beats; ++beat) {
+        for (const int note : {60, 64, 67}) track.note(from + beat * division, note, division);
+    }
+    return track;
+}
+
+TEST(FileBars, BeginAtTheOpeningTimeSignature) {
+    // A measure of an eighth's silence, then 4/4 with a chord on every beat of two bars.
+    const auto silent = engraveSong(
+        midiFile({chordsOnBeats(Track().timeSignature(0, 1, 8).timeSignature(eighth, 4, 4), eighth, 8)}),
+        true);
+    ASSERT_TRUE(silent);
+    const auto chords = bunchesOf(silent->engraving);
+    ASSERT_THAT(chords, SizeIs(8));
+    for (const sheet::Bunch* chord : chords) {
+        EXPECT_FALSE(chord->is_rest_not_note);
+        EXPECT_EQ(chord->duration, sheet::quarter);
+        EXPECT_EQ(std::fmod(chord->timeline, sheet::quarter), 0) << "at " << chord->timeline;
+    }
+    EXPECT_TRUE(chords[0]->is_start_of_bar);
+    EXPECT_TRUE(chords[4]->is_start_of_bar);
+    EXPECT_EQ(silent->engraving.barlines_info[1].bar_start, 512);  // bar 1 begins at the first chord
+    EXPECT_EQ(silent->engraving.barlines_info[1].bar_end, 512 + 4096);
+    const Measures silentMeasures = measuresOf(silent->engraving);
+    EXPECT_THAT(silentMeasures.sums, ElementsAre(4096, 4096));
+    EXPECT_FALSE(silentMeasures.tied);
+
+    // A pickup note in that eighth makes a short first measure of its own.
+    const auto pickup = engraveSong(
+        midiFile({chordsOnBeats(Track().timeSignature(0, 1, 8).timeSignature(eighth, 4, 4), eighth, 8)
+                      .note(0, 55, eighth)}),
+        true);
+    ASSERT_TRUE(pickup);
+    const auto bunches = bunchesOf(pickup->engraving);
+    ASSERT_THAT(bunches, SizeIs(9));
+    EXPECT_EQ(bunches[0]->full.at(0).midi_num, 55);
+    EXPECT_EQ(bunches[0]->duration, 512);
+    EXPECT_EQ(pickup->engraving.barlines_info[1].bar_end - pickup->engraving.barlines_info[1].bar_start, 512);
+    const Measures pickupMeasures = measuresOf(pickup->engraving);
+    EXPECT_THAT(pickupMeasures.sums, ElementsAre(512, 4096, 4096));
+    EXPECT_FALSE(pickupMeasures.tied);
+    // The note sounds before the song's own signature, so the file's short one heads the sheet.
+    std::vector<std::pair<int, int>> signatures;
+    for (const sheet::MusicObject& object : pickup->engraving.music_object) {
+        if (const auto* time = std::get_if<sheet::music_time>(&object))
+            signatures.emplace_back(time->num_up, time->num_down);
+    }
+    EXPECT_THAT(signatures, ElementsAre(std::pair(1, 8), std::pair(4, 4)));
+}
+
+TEST(FileBars, ShowTheTimeBeforeTheOpeningSignatureByItsLength) {
+    struct Case {
+        const char* what;
+        int shortNumerator, shortDenominator;  // the signature at tick 0
+        int numerator, denominator;            // the song's own, where the first note sounds
+        std::vector<double> sums;
+    };
+    // A sixteenth is a beat of 7/16: its silence is a measure. A 2/4 measure of silence in 3/4 is one too.
+    const std::vector<Case> cases{
+        {"1/16 then 7/16", 1, 16, 7, 16, {256, 1792, 1792}},
+        {"2/4 then 3/4", 2, 4, 3, 4, {2048, 3072, 3072}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int from = division * 4 / c.shortDenominator * c.shortNumerator;
+        const int beat = division * 4 / c.denominator;
+        Track track = Track()
+                          .timeSignature(0, c.shortNumerator, c.shortDenominator)
+                          .timeSignature(from, c.numerator, c.denominator);
+        for (int n = 0; n < 2 * c.numerator; ++n) track.note(from + n * beat, 60 + n % 5, beat);
+        const auto song = engraveSong(midiFile({track}), true);
+        ASSERT_TRUE(song);
+        const Measures measures = measuresOf(song->engraving);
+        EXPECT_EQ(measures.sums, c.sums);
+        EXPECT_FALSE(measures.tied);
+        const auto bunches = bunchesOf(song->engraving);
+        ASSERT_FALSE(bunches.empty());
+        EXPECT_TRUE(bunches.front()->is_rest_not_note);
+        EXPECT_EQ(song->engraving.barlines_info[2].bar_start, from * 1024.0 / division);
+    }
+}
+
+/// The file with every event an eighth later, behind a 1/8 measure of its own.
+std::string behindAnEighth(std::string_view bytes) {
+    const auto file = song::midi::parseFile(bytes);
+    std::string events;
+    song::midi::appendNumber(events, 0);
+    events += hex("FF5804 0103 1808");
+    bool first = true;
+    for (song::midi::Scanner scanner(file->tracks.front()); const auto event = scanner.next();) {
+        const int delay = first ? file->division / 2 : 0;
+        song::midi::appendNumber(events, event->delta + delay);
+        events += static_cast<char>(event->status);
+        events += event->body;
+        first = false;
+    }
+    return song::midi::singleTrackFile(file->division, events);
+}
+
+TEST(FileBars, WriteASongAnEighthLaterAsTheSameNotation) {
+    const std::string original = builtFile("songs/kids/frere-jacques.mid");
+    const auto song = engraveSong(original, false);
+    const auto later = engraveSong(behindAnEighth(original), false);
+    ASSERT_TRUE(song && later);
+    const auto& objects = song->engraving.music_object;
+    ASSERT_EQ(later->engraving.music_object.size(), objects.size());
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto& object = later->engraving.music_object[index];
+        ASSERT_EQ(object.index(), objects[index].index());
+        const auto* column = std::get_if<sheet::BunchColumn>(&object);
+        if (!column) continue;
+        const auto& before = std::get<sheet::BunchColumn>(objects[index]);
+        for (int staff = 0; staff < song->engraving.staves; ++staff) {
+            const sheet::Bunch* was = before.at(staff);
+            const sheet::Bunch* is = column->at(staff);
+            ASSERT_EQ(is != nullptr, was != nullptr);
+            if (!is) continue;
+            EXPECT_EQ(is->duration, was->duration);
+            EXPECT_EQ(is->rest, was->rest);
+            EXPECT_EQ(is->timeline, was->timeline);
+            EXPECT_EQ(is->timeline_start, was->timeline_start + 512);
+            ASSERT_EQ(is->full.size(), was->full.size());
+            for (std::size_t note = 0; note < is->full.size(); ++note) {
+                EXPECT_EQ(is->full[note].midi_num, was->full[note].midi_num);
+                EXPECT_EQ(is->full[note].tie_start, was->full[note].tie_start);
+            }
+        }
+    }
+    EXPECT_THAT(later->engraving.barlines_info, SizeIs(song->engraving.barlines_info.size()));
+    EXPECT_EQ(later->engraving.barlines_info[1].bar_start, 512);
+}
+
+/// Every onset on a bar line, give or take what cannot be written, begins its bar, and no tie leads into it.
+void expectEveryDownbeatAtItsBarStart(const EngravedSong& song, double measure) {
+    int downbeats = 0;
+    const auto bunches = bunchesOf(song.engraving);
+    for (const sheet::Onset& onset : song.score.onsets) {
+        const double bar = std::round(onset.time / measure) * measure;
+        if (onset.notes[0].empty() || bar == 0 || std::abs(onset.time - bar) >= sheet::minimum_time_to_draw) {
+            continue;
+        }
+        ++downbeats;
+        const auto at = std::ranges::find_if(bunches, [&](const sheet::Bunch* bunch) {
+            return !bunch->is_rest_not_note && std::abs(bunch->timeline_start - bar) < 1e-6;
+        });
+        ASSERT_NE(at, bunches.end()) << "no note at the bar line at " << bar;
+        EXPECT_TRUE((*at)->is_start_of_bar) << "at " << bar;
+        for (const sheet::Pair& pair : onset.notes[0]) {
+            EXPECT_NE(std::ranges::find((*at)->full, pair.midi, &sheet::SingleNote::midi_num),
+                      (*at)->full.end())
+                << pair.midi << " at " << bar;
+        }
+        for (const sheet::SingleNote& note : (*at)->full)
+            EXPECT_FALSE(note.tied_end) << note.midi_num << " at " << bar;
+    }
+    EXPECT_GT(downbeats, 0);
+}
+
+TEST(FileBars, WriteANoteOnADownbeatAtItsBarStart) {
+    // 120 ticks a quarter, 4/4, four sharps: the leftovers of the first bar would push bar 2's G before it.
+    Track track = Track().timeSignature(0, 4, 4).key(0, 4);
+    for (const auto [tick, note, length] : std::vector<std::array<int, 3>>{{2, 40, 122},
+                                                                           {122, 37, 83},
+                                                                           {204, 40, 36},
+                                                                           {240, 33, 105},
+                                                                           {360, 33, 27},
+                                                                           {400, 33, 34},
+                                                                           {440, 42, 38},
+                                                                           {480, 31, 116}}) {
+        track.note(tick, note, length);
+    }
+    const auto song = engraveSong(midiFile({track}, 120), true);
+    ASSERT_TRUE(song);
+    const auto notes = notesOf(song->engraving);
+    const auto g = std::ranges::find(notes, 31, &sheet::SingleNote::midi_num);
+    ASSERT_NE(g, notes.end());
+    EXPECT_FALSE((*g)->tied_end);
+    EXPECT_FALSE((*g)->tie_start);
+    EXPECT_TRUE((*g)->accidental_show);  // a natural in E major
+    expectEveryDownbeatAtItsBarStart(*song, 4096);
+    EXPECT_LE(worstMeasure(*song, 0), sheet::minimum_time_to_draw);
+}
+
+TEST(FileBars, WriteEveryDownbeatOfAPlayedPerformanceAtItsBarStart) {
+    // Sixteen bars played by hand: every onset and length a few ticks off, a note now and then held a
+    // little into the next.
+    constexpr int quarter = 120;
+    unsigned seed = 3;
+    const auto wobble = [&seed](int most) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int>((seed >> 16) % (2 * most + 1)) - most;
+    };
+    const std::vector<int> rhythm{120, 60, 60, 90, 30, 60, 30, 30};  // a bar of 4/4 in ticks
+    Track track = Track().timeSignature(0, 4, 4).key(0, 2);
+    for (int measure = 0; measure < 16; ++measure) {
+        int tick = 2 + measure * 4 * quarter;
+        for (std::size_t n = 0; n < rhythm.size(); ++n) {
+            const int onset = tick + wobble(3);
+            track.note(onset, 62 + (measure + static_cast<int>(n)) % 12, rhythm[n] - 6 + wobble(5));
+            tick += rhythm[n];
+        }
+    }
+    const auto song = engraveSong(midiFile({track}, quarter), true);
+    ASSERT_TRUE(song);
+    expectEveryDownbeatAtItsBarStart(*song, 4096);
+    const auto [notes, heads] = notesAndHeads(*song, 0);
+    EXPECT_EQ(heads, notes);
+    EXPECT_LE(worstMeasure(*song, 0), sheet::minimum_time_to_draw);
+    EXPECT_TRUE(closesItsLastBar(*song));
+}
+
+}  // namespace
+}  // namespace test
