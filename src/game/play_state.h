@@ -26,6 +26,8 @@ struct PlayState {
     /// The last tile has been played, and has gone by.
     bool hasRunOut = false;
     bool isGameFinished = false;
+    /// The song has rung out but for the sheet's last measure, which plays on as the end.
+    bool awaitsSheetEnd = false;
     /// The song has rung out, and nobody has opened the options since.
     bool watchModeFinished = false;
     /// Too many notes of the master level were missed.
@@ -35,6 +37,8 @@ struct PlayState {
     bool isToCircle = false;
 
     bool isInEitherPause() const { return isGamePaused || isGamePaused_show_tiles; }
+    /// The exit and restart icons are in sight; they take a press only in a pause.
+    bool showsWayOut() const { return isInEitherPause() || awaitsSheetEnd; }
     bool isCountingDown() const { return blink_accuracy > 0; }
     /// Started, not over, and not hidden behind the options.
     bool isOnShow() const { return isGameStarted && !isGamePaused && !isGameFinished; }

@@ -42,9 +42,11 @@ void scaleImportedSong() {
     song.blockLength = song.blockLength_origin = quarterHeight / song.quarterTicks;
 }
 
-/// A song of long notes only would show few of them at a time.
+/// A song of long notes only would show few of them at a time. A song whose sections take no time at all,
+/// as a chord of a tick that the grid rounds away, has nothing to fit, and keeps its scale.
 void shrinkToFit(double smallestSection) {
     constexpr double tallestSmallest = 80;
+    if (smallestSection >= song::noSmallestSection) return;
     if (smallestSection > tallestSmallest) song::global.blockLength *= tallestSmallest / smallestSection;
 }
 

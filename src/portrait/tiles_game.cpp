@@ -41,7 +41,6 @@ constexpr double firstBottomShare = 0.65;
 constexpr double importedFirstBottomShare = 0.5;
 constexpr double comesIntoView = -100;
 constexpr int updateWindow = 100;
-constexpr double noSmallestSection = 1'000'000;
 
 void turnToPortrait() {
     app::global.portrait = true;
@@ -94,7 +93,7 @@ double settleSpeedAndScale() {
     app::global.sheet_merged_app_mode = false;
 
     const double smallest = cutSong();
-    const double factor = smallest < noSmallestSection ? tileScaleCorrection(smallest) : 1;
+    const double factor = smallest < song::noSmallestSection ? tileScaleCorrection(smallest) : 1;
     song.blockLength /= factor;
     song.speedListen *= factor;
     repairVolumes();

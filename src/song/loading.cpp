@@ -19,7 +19,6 @@
 namespace song {
 namespace {
 
-constexpr double noSmallestSection = 1'000'000;
 /// In a recorded performance, notes within this part of a quarter note are meant as one chord.
 constexpr double chordSpread = 1.0 / 16;
 

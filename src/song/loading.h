@@ -23,7 +23,8 @@ void quantize_clean_fives_by_duration(double grid);
 void findFirstSpeed();
 
 // Both cuts fill `global.arr`, the ranges and the opening, set the speed to the opening tempo, and return
-// the length of the smallest section in room units: 1,000,000 when no section takes time.
+// the length of the smallest section in room units, or this when no section takes time.
+constexpr double noSmallestSection = 1'000'000;
 
 /// A section for each group of notes of the channel, or of `allChannels`.
 double cutArrCleanByChannel_new(int channel);

@@ -73,6 +73,43 @@ TEST_F(SheetMode, WhileTheLastMeasurePlaysOnAfterTheTilesTheControlsRest) {
     EXPECT_TRUE(game.runUntil([&] { return game.has("oScore"); }));
 }
 
+TEST_F(SheetMode, WhileTheLastMeasurePlaysOnTheExitAndRestartIconsShowInEveryFrameAndWaitForAPause) {
+    FallingGame game(data, "sheet-practice", midiFile({Track().melody({60, 62, 64, 65, 67}, quarter)}));
+    game.start();
+    const auto drawsIcons = [&] {
+        const runtime::DrawList& gui = game.lastFrame().gui;
+        const auto draws = [&](std::string_view sprite) {
+            return std::ranges::any_of(gui, [&](const runtime::Command& command) {
+                const auto* drawn = std::get_if<runtime::SpriteCommand>(&command.what);
+                return drawn && drawn->sprite.name == sprite;
+            });
+        };
+        return draws("sExit") && draws("sGameRestart");
+    };
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (const std::vector<int> notes = game.waitingNotes(); !notes.empty())
+                game.tapKey(notes.front());
+            return drawsIcons();
+        },
+        1000));
+    const game::Scene& scene = game.scene();
+    ASSERT_FALSE(scene.sheet->hasReachedEnd());
+
+    game.tapObject("oExit_ZUB");
+    game.tapObject("oRestart");
+    EXPECT_EQ(game.screen(), app::rm_GAME_LANDSCAPE);
+    EXPECT_FALSE(game.shows("Restart game?"));
+    int frames = 0;
+    while (!game.has("oScore") && frames < 1000) {
+        EXPECT_TRUE(drawsIcons()) << "in frame " << frames << " of the wait";
+        game.run();
+        ++frames;
+    }
+    EXPECT_TRUE(scene.sheet->hasReachedEnd());
+    EXPECT_GT(frames, 60);
+}
+
 TEST_F(SheetMode, EndsWhenTheLastMeasureHasBeenPlayed) {
     FallingGame game(data, "sheet-practice", melody());
     game.start();

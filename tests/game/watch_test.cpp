@@ -1,5 +1,9 @@
 // The watch level, and the progress bar that only it can drag.
+#include <array>
+#include <utility>
+
 #include "game/game_fixture.h"
+#include "game/strip/lines.h"
 
 namespace test {
 namespace {
@@ -32,7 +36,7 @@ TEST_F(Watch, TheFirstNoteSoundsAfterNinetyFramesAndTheOthersEveryForty) {
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
 }
 
-TEST_F(Watch, TheKeysOfAStaggeredChordLightTogether) {
+TEST_F(Watch, TheKeysOfAStaggeredChordLightEachAsItsOwnTileArrives) {
     // The pedal between its notes lifts the chord's second tile above the first.
     constexpr int late = quarter / 32;
     Track track;
@@ -43,11 +47,28 @@ TEST_F(Watch, TheKeysOfAStaggeredChordLightTogether) {
     FallingGame game(data, "watch", midiFile({track}));
     const game::Strip& strip = game.scene().strip;
     ASSERT_EQ(strip[1].number_of_tiles_in_bunch, 2);
+    ASSERT_LT(strip[2].y(), strip[1].y());
     song::global.speedListen = 0.2;
     game.start();
+
+    // A tile reaches the line as the strip moves, and enters the keyboard in the next frame's first phase.
+    const std::array chord{std::pair{60, &strip[1]}, std::pair{64, &strip[2]}};
+    std::array<int, 2> arrives{-1, -1};
+    std::array<int, 2> lights{-1, -1};
     const keyboard::Keys& keys = game.scene().keys();
-    ASSERT_TRUE(game.runUntil([&] { return keys[60].isPlayedAuto; }));
-    EXPECT_TRUE(keys[64].isPlayedAuto);
+    for (int frame = 0; frame < 2000 && lights[1] < 0; ++frame) {
+        game.run();
+        for (std::size_t i = 0; i < chord.size(); ++i) {
+            const auto [note, tile] = chord[i];
+            if (lights[i] < 0 && keys[note].isPlayedAuto) lights[i] = frame;
+            const bool sounds = game.scene().voices.soundOf(1, note) != sound::SoundId::none;
+            EXPECT_EQ(sounds, lights[i] >= 0) << note << " in frame " << frame;
+            if (arrives[i] < 0 && tile->y() >= game::octave_y) arrives[i] = frame;
+        }
+    }
+    EXPECT_EQ(lights[0], arrives[0] + 1);
+    EXPECT_EQ(lights[1], arrives[1] + 1);
+    EXPECT_GT(lights[1], lights[0]);
 }
 
 TEST_F(Watch, AStallNeitherLeapsAheadNorDropsANoteOff) {

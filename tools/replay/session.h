@@ -47,6 +47,8 @@ public:
     void play(std::string_view mode, const std::string& songPath = "");
 
     Look look() const;
+    /// What the last frame drew.
+    const runtime::Frame& lastFrame() const { return engine_.lastFrame(); }
     /// Writes the last frame as a PNG.
     void shot(const std::string& path);
 

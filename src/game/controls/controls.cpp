@@ -40,10 +40,11 @@ void createHandControls(const PlayState& state) {
 
 void createExitButton(const PlayState& state) {
     create<keyboard::oExit_ZUB>(
-        layer::notes, keyboard::oExit_ZUB::Host{
-                          .staysAwake = [&state] { return state.isInEitherPause(); },
-                          .isHidden = [&state] { return state.scrollingNow || !state.isInEitherPause(); },
-                          .takesPress = [] { return !app::global.exitingMode; }});
+        layer::notes,
+        keyboard::oExit_ZUB::Host{
+            .staysAwake = [&state] { return state.showsWayOut(); },
+            .isHidden = [&state] { return state.scrollingNow || !state.showsWayOut(); },
+            .takesPress = [&state] { return state.isInEitherPause() && !app::global.exitingMode; }});
 }
 
 }  // namespace

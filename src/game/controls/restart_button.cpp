@@ -55,14 +55,14 @@ void drawBox(Canvas& canvas) {
 
 void oRestart::drawGuiEnd(Canvas& canvas) {
     // The song can start or go on under the question, as when Space and the icon come in one frame.
-    if (!state_.isInEitherPause()) {
+    if (!state_.showsWayOut()) {
         closeQuestion();
         return deactivate();
     }
     if (state_.scrollingNow || isPickerOpen()) return;
 
     app::draw_sprite_outlined(canvas, sRestart, iconAt, 1);
-    if (touch().pressedIn(*box())) isTouched_ = app::global.exitingMode = true;
+    if (state_.isInEitherPause() && touch().pressedIn(*box())) isTouched_ = app::global.exitingMode = true;
     if (!isTouched_) return;
     drawBox(canvas);
     takeAnswer();

@@ -23,7 +23,15 @@ void stopStrip(Scene& scene) {
     re_activate_buttons_when_paused();
 }
 
+/// The exit and restart icons come back to wait with the player, though they take no press yet.
+void awaitSheetEnd(Scene& scene) {
+    scene.state.awaitsSheetEnd = true;
+    re_activate_buttons_when_paused();
+    scene.endTimer.set(1);
+}
+
 void endSong(Scene& scene) {
+    scene.state.awaitsSheetEnd = false;
     fadeOutVoices();
     scene.state.watchModeFinished = true;
     scene.clearKeys();
@@ -59,12 +67,13 @@ void watchForEnd(Scene& scene) {
 
     const bool isPausedByPlayer = state.isInEitherPause() && !state.isGameFinished;
     if (isPausedByPlayer || !scene.endTimer.runsOut()) return;
-    if (scene.sheet && !scene.sheet->hasReachedEnd()) return scene.endTimer.set(1);
+    if (sheetPlaysOn) return awaitSheetEnd(scene);
     endSong(scene);
 }
 
 void endNow(Scene& scene) {
     scene.rest.clearEnd();
+    scene.state.awaitsSheetEnd = false;
     scene.state.isGameFinished = true;
     app::update_ini_MEDALS();
     if (!isWatchLevel()) showScore(scene);

@@ -59,10 +59,11 @@ bool standsUnplayed(const Tile& tile) {
     return !tile.play.isTriggered && hasReached(tile.y(), octave_y);
 }
 
-/// The keys of a chord light together, though the notes of an imported one may sound a moment apart.
+/// The notes of an imported chord may come a moment apart, and a later one's tile then stands higher: each
+/// tile of the bunch enters once its own bottom is at the line, so that its key lights as its note sounds.
 void enterBunch(Scene& scene, const Tile& first) {
     for (Tile& tile : scene.strip.bunchOf(first)) {
-        if (!tile.play.isTriggered) tile_enter_octave(scene, tile);
+        if (standsUnplayed(tile)) tile_enter_octave(scene, tile);
     }
 }
 

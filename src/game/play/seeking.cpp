@@ -25,6 +25,7 @@ void moveSongTo(Scene& scene, double position) {
     scene.voices.pedal_On = false;
     scene.clearKeys();
     scene.endTimer.cancel();
+    scene.state.awaitsSheetEnd = false;
     scene.rest = {};
 }
 
