@@ -50,6 +50,13 @@ private:
     runtime::Recording filling_;
 };
 
+class ScriptedLoudspeaker : public runtime::Loudspeaker {
+public:
+    bool works() const override { return present; }
+
+    bool present = true;
+};
+
 class ScriptedDialogs : public runtime::Dialogs {
 public:
     struct Dialog {
