@@ -80,8 +80,10 @@ void setNewResolution() {
     showWholeScreen(logicalScreen(), windowShrink);
 }
 
+// A phone's screen keeps its shape, but a window that stands for one may be given another at any time.
 void set_menu_camera_wrap() {
-    const Size size = turnedTo(is_landscape(), logicalScreen());
+    const Size size =
+        turnedTo(is_landscape(), runtime::isDesktop() ? logicalScreen() : inUnits(display().pixels()));
     if (!runtime::isDesktop()) setLogicalScreen(size);
     showWholeScreen(size);
 }

@@ -24,7 +24,8 @@ void showWholeScreen(runtime::Size size, double windowShrink = usualWindowShrink
 void fixLogicalScreen(runtime::Size size);
 /// Fits the application surface, view 0 and the desktop window to the logical screen.
 void setNewResolution();
-/// Turns the logical screen with the device, and shows all of it in view 0. Cheap enough for every frame.
+/// Turns the logical screen with the device, and on the phone gives it the display's shape again; shows
+/// all of it in view 0. Cheap enough for every frame.
 void set_menu_camera_wrap();
 /// The desktop's stand-in for turning the device.
 void flip_windows_orientation();

@@ -15,6 +15,7 @@ struct Globals {
 
     std::string lastSong;  ///< the path of the song whose row opens again after its game
     bool sheet_beta_notification_showed = false;
+    bool soundNoticeSettled = false;  ///< there is sound, or the player has been told, in this run or before
 
     double local_version() const { return categoriesStruct_local.version; }
     double server_version() const { return categoriesStruct_server ? categoriesStruct_server->version : 0; }

@@ -169,6 +169,9 @@ Display& display() {
 Http& http() {
     return running->device.http;
 }
+Loudspeaker& loudspeaker() {
+    return running->device.loudspeaker;
+}
 Microphone& microphone() {
     return running->device.microphone;
 }

@@ -59,6 +59,7 @@ bool isDesktop();
 Dialogs& dialogs();
 Display& display();
 Http& http();
+Loudspeaker& loudspeaker();
 Microphone& microphone();
 
 /// Since the program started.

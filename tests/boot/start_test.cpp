@@ -1,12 +1,15 @@
 // From the program's start, through the splash, to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/addresses.h"
 #include "app/fonts.h"
 #include "app/global.h"
 #include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "app/storage/progress.h"
+#include "app/text/translation.h"
 #include "runtime/utf8.h"
 #include "support/game.h"
 
@@ -82,6 +85,58 @@ TEST(Start, TheLanguageListOpensUntilAChoiceAndWhenLanguagesWereAdded) {
         data.write("achievements.ini", settings);
         const Game game(data);
         EXPECT_EQ(app::global.firstTimeAfterDownload, opens) << settings;
+    }
+}
+
+/// How many open dialogs tell of a missing sound device, in any language.
+int soundNotices(const Game& game) {
+    return static_cast<int>(std::ranges::count_if(game.dialogs.unanswered, [](const auto& dialog) {
+        return dialog.text == app::getTranslation("*no_sound_card");
+    }));
+}
+
+TEST(Start, WithoutSoundThePlayerIsToldOnceAfterTheSplashAndTheFirstQuestions) {
+    const test::TempFolder data;
+    {
+        Game game(data);
+        game.loudspeaker.present = false;
+        ASSERT_TRUE(game.runUntil([&] { return !game.dialogs.unanswered.empty(); }, 300));
+        EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
+        EXPECT_EQ(soundNotices(game), 0) << "the consent form is asked first";
+        game.answer(false);
+        game.run(30);
+        ASSERT_TRUE(app::global.firstTimeAfterDownload);
+        EXPECT_EQ(soundNotices(game), 0) << "and the language";
+
+        game.tapText("Deutsch");
+        ASSERT_TRUE(game.runUntil([&] { return game.shows("Verstanden, danke"); }, 120));
+        EXPECT_EQ(soundNotices(game), 0) << "nor over the welcome in the new language";
+        game.tapText("Verstanden, danke");
+        ASSERT_TRUE(game.runUntil([&] { return soundNotices(game) > 0; }, 120));
+        EXPECT_EQ(soundNotices(game), 1);
+        EXPECT_EQ(app::global.lang_index, app::Language::german);
+        game.answer(true);
+        game.run(60);
+        EXPECT_EQ(soundNotices(game), 0);
+    }
+    for (const Kind kind : {Kind::phone, Kind::desktop}) {
+        Game game(data, kind);
+        game.loudspeaker.present = false;
+        game.reachMenu();
+        game.run(120);
+        EXPECT_EQ(soundNotices(game), 0) << "never again";
+    }
+}
+
+TEST(Start, WithSoundNoNoticeIsGiven) {
+    for (const Kind kind : {Kind::phone, Kind::desktop}) {
+        const test::TempFolder data;
+        data.write("achievements.ini", "[player1]\nfirstTime=0\n[languages]\ncount_languages=25");
+        Game game(data, kind);
+        game.reachMenu();
+        game.run(120);
+        EXPECT_TRUE(game.dialogs.unanswered.empty());
+        EXPECT_EQ(saved("player1", "no_sound_told"), -1);
     }
 }
 

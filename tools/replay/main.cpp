@@ -32,8 +32,11 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data", options.dataFolder, "The writable folder")->required();
     commandLine.add_flag("--desktop", options.desktop, "Be a desktop, not a phone");
     commandLine.add_option("--seed", options.seed, "The seed of all random numbers");
+    bool silent = false;
+    commandLine.add_flag("--no-sound", silent, "Have no sound device");
     commandLine.add_option("--audio", audioPath, "Write all that the mixer plays to this WAV file");
     CLI11_PARSE(commandLine, argc, argv);
+    options.sound = !silent;
 
     serve(options, audioPath);
     return 0;

@@ -9,7 +9,8 @@ using runtime::OrientationLock;
 using runtime::Recording;
 
 runtime::Size ScriptedDisplay::pixels() const {
-    return orientation() == Orientation::portraitA ? runtime::Size{1080, 1920} : runtime::Size{1920, 1080};
+    return orientation() == Orientation::portraitA ? runtime::Size{lyingPixels.height, lyingPixels.width}
+                                                   : lyingPixels;
 }
 
 Orientation ScriptedDisplay::orientation() const {

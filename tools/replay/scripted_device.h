@@ -9,7 +9,8 @@
 
 namespace replay {
 
-/// A 1920 x 1080 phone, held in landscape until it is turned.
+/// A 1920 x 1080 phone, held in landscape until it is turned; its screen's shape can be changed, as a
+/// window that stands for a phone can.
 class ScriptedDisplay : public runtime::Display {
 public:
     runtime::Size pixels() const override;
@@ -22,6 +23,8 @@ public:
 
     bool heldUpright = false;
     runtime::Tilt held;
+    /// The screen's pixels, as it lies.
+    runtime::Size lyingPixels{1920, 1080};
     /// The size last asked of a desktop's window.
     runtime::Size window;
     runtime::OrientationLock lock = runtime::OrientationLock::none;
@@ -48,6 +51,13 @@ private:
     size_t position_ = 0;
     double samplesDue_ = 0;
     runtime::Recording filling_;
+};
+
+class ScriptedLoudspeaker : public runtime::Loudspeaker {
+public:
+    bool works() const override { return present; }
+
+    bool present = true;
 };
 
 class ScriptedDialogs : public runtime::Dialogs {

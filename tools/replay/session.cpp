@@ -22,8 +22,9 @@ struct Session::Camera {
 };
 
 Session::Session(const Options& options)
-    : engine_({options.desktop, options.seed, display, microphone, dialogs, web_, clock_},
+    : engine_({options.desktop, options.seed, display, microphone, dialogs, web_, clock_, loudspeaker},
               {platform::includedFolder(), options.dataFolder}) {
+    loudspeaker.present = options.sound;
     options.start(engine_);
     engine_.settle();
 }

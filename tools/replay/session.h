@@ -19,6 +19,8 @@ struct Options {
     std::string dataFolder;
     bool desktop = false;
     std::uint64_t seed = 1;
+    /// Whether the device has a sound device; the mixer is heard either way.
+    bool sound = true;
     /// What runs on the engine: the game, unless a test brings screens of its own.
     std::function<void(runtime::Engine&)> start = boot::start;
 };
@@ -54,6 +56,7 @@ public:
 
     ScriptedDisplay display;
     ScriptedMicrophone microphone;
+    ScriptedLoudspeaker loudspeaker;
     ScriptedDialogs dialogs;
     /// Is handed all that the mixer plays, a frame at a time.
     std::function<void(std::span<const std::int16_t>)> listener;

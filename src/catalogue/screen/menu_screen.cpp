@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "ads/ad_manager.h"
 #include "ads/ads.h"
+#include "ads/global.h"
 #include "app/palette.h"
 #include "app/storage/progress.h"
+#include "app/storage/settings.h"
+#include "app/text/translation.h"
 #include "catalogue/global.h"
 #include "catalogue/list/scroller.h"
 #include "catalogue/screen/menu_ads.h"
@@ -38,6 +42,26 @@ void takeDeveloperKeys() {
     if (input().keyPressed(Key::R)) app::flip_windows_orientation();
     if (input().keyPressed(Key::S)) app::global.startFinalSpeed = !app::global.startFinalSpeed;
     if (input().keyPressed(Key::Digit9)) app::deleteAllAcheivements_zub();
+}
+
+bool consentIsPending() {
+    return ads::global.openConsentForm ||
+           (runtime::find<ads::oAdsMaker>() && !ads::global.after_consent_stage);
+}
+
+/// A machine without a sound device is told so once, in the menu, after the splash and after the
+/// questions of a first start: the consent and the choice of a language.
+void tellOfMissingSound() {
+    constexpr std::string_view toldKey = "no_sound_told";
+    bool& settled = global.soundNoticeSettled;
+    if (settled || consentIsPending()) return;
+    settled = true;
+    if (runtime::loudspeaker().works()) return;
+
+    app::Settings settings;
+    if (settings.number(app::playerSection, toldKey) != 0) return;
+    settings.setNumber(app::playerSection, toldKey, 1);
+    runtime::dialogs().alert(app::getTranslation("*no_sound_card"));
 }
 
 }  // namespace
@@ -83,6 +107,7 @@ void oMenu_Landscape::step() {
     menu.rows.fitExpansion(menu.listWindow());
     if (input().appPaused()) return backInFront_.set(framesUntilUnlock);
     if (!menu.takesInput()) return;
+    tellOfMissingSound();
 
     followPointer();
     menu.rows.moveBy(menu.swipe.listMove());

@@ -103,7 +103,12 @@ void SpeedBar::drawSlider(Canvas& canvas) const {
     writeBesideTrack(canvas, percentageTxt_, app::semiticLanguage());
 }
 
+// The title and the percentage stand on a plate of their own, as the buttons do, so that the tiles
+// that fall behind them do not show through.
 void SpeedBar::runButtons(Canvas& canvas, double xShift) {
+    constexpr Rect plate{minusArea.right() - 12, 10, plusArea.x - minusArea.right() + 24, 84};
+    constexpr runtime::Colour night = runtime::rgb(24, 26, 32);
+    canvas.roundedRectangle(plate.moved({xShift, 0}), 18, {night});
     runButton(canvas, minusArea.moved({xShift, 0}), -1);
     runButton(canvas, plusArea.moved({xShift, 0}), 1);
     const double between = (minusArea.right() + plusArea.x) / 2 + xShift;

@@ -33,11 +33,12 @@ public:
                   launch.desktop ? desktopWindow : phoneWindow),
           display_(window_, launch.desktop),
           dialogs_(launch.wording),
-          engine_({launch.desktop, seedFromClock(), display_, microphone_, dialogs_, web_, clock_},
-                  {includedFolder(), launch.dataFolder}) {
+          // The loudspeaker is made after the engine, whose mixer it plays; nothing asks of it before.
+          engine_(
+              {launch.desktop, seedFromClock(), display_, microphone_, dialogs_, web_, clock_, loudspeaker_},
+              {includedFolder(), launch.dataFolder}) {
         window_.setIcon(decodePng(runtime::library().picturePng("quorvel")));
         launch.start(engine_);
-        if (!loudspeaker_.works()) dialogs_.tell("*no_sound_card");
     }
 
     void run() {

@@ -13,14 +13,14 @@ class Mixer;
 namespace platform {
 
 /// Plays the mixer on SDL's audio thread.
-class Loudspeaker {
+class Loudspeaker : public runtime::Loudspeaker {
 public:
     explicit Loudspeaker(runtime::Mixer& mixer);
     Loudspeaker(const Loudspeaker&) = delete;
     Loudspeaker& operator=(const Loudspeaker&) = delete;
-    ~Loudspeaker();
+    ~Loudspeaker() override;
 
-    bool works() const { return device_ != 0; }
+    bool works() const override { return device_ != 0; }
     /// Called once a frame. Without a sound card it runs the mixer unheard, so that voices still end.
     void keepTime(double seconds);
     void pause(bool paused) const;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/browser.h"
+
 namespace platform {
 namespace {
 
@@ -45,7 +47,20 @@ std::string WindowDialogs::pathOf(const FileChoice& choice) {
 }
 
 void WindowDialogs::openAddress(std::string_view address) {
-    if (SDL_OpenURL(std::string(address).c_str()) != 0) share(address);
+    openings_.push_back({std::string(address),
+                         Errand<bool>([own = std::string(address)] { return openInBrowser(own); }),
+                         std::chrono::steady_clock::now()});
+    followOpenings();
+}
+
+// An opener that has not answered by now waits for its browser to close: it took the address.
+void WindowDialogs::followOpenings() {
+    constexpr auto patience = std::chrono::seconds(20);
+    std::erase_if(openings_, [&](Opening& opening) {
+        const std::optional<bool> taken = opening.taken.collect();
+        if (taken && !*taken) share(opening.address);
+        return taken || std::chrono::steady_clock::now() - opening.since > patience;
+    });
 }
 
 void WindowDialogs::share(std::string_view address) {
@@ -91,6 +106,7 @@ runtime::DrawList WindowDialogs::draw(runtime::Size window) const {
 }
 
 std::vector<runtime::Event> WindowDialogs::poll() {
+    followOpenings();
     if (const auto choice = picker_ ? picker_->collect() : std::nullopt) {
         answers_.emplace_back(runtime::PickedFile::at(pathOf(*choice)));
         picker_.reset();

@@ -1,9 +1,11 @@
 // Dialogs and services in a window: alerts and questions as cards over the game, the system's file
-// dialog and browser, and the clipboard in place of a share sheet.
+// dialog and browser, and the clipboard in place of a share sheet, and of a browser that cannot be opened.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/dialog_card.h"
@@ -40,6 +42,14 @@ private:
     void follow(const runtime::FingerEvent& finger, runtime::Size window);
     std::string waitForFile(FileDialogKind kind, std::string_view patterns);
     std::string pathOf(const FileChoice& choice);
+    void followOpenings();
+
+    /// An address handed to the browser, until its opener has said whether it took it.
+    struct Opening {
+        std::string address;
+        Errand<bool> taken;
+        std::chrono::steady_clock::time_point since;
+    };
 
     Wording wording_;
     std::deque<Dialog> open_;
@@ -47,6 +57,7 @@ private:
     std::optional<bool> pressedButton_;
     std::vector<runtime::Event> answers_;
     std::optional<Errand<FileChoice>> picker_;
+    std::vector<Opening> openings_;
 };
 
 }  // namespace platform

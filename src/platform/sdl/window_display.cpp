@@ -40,22 +40,15 @@ Size WindowDisplay::pixels() const {
 }
 
 Orientation WindowDisplay::orientation() const {
+    const OrientationLock lock = turn_.lock();
     const bool upright =
-        lock_ == OrientationLock::none ? isWindowUpright() : lock_ == OrientationLock::portrait;
+        lock == OrientationLock::none ? isWindowUpright() : lock == OrientationLock::portrait;
     return upright ? Orientation::portraitA : Orientation::landscapeA;
 }
 
 void WindowDisplay::lockOrientation(OrientationLock lock) {
-    if (isDesktop_ || std::exchange(lock_, lock) == lock) return;
-
-    const bool mustTurn =
-        lock != OrientationLock::none && (lock == OrientationLock::portrait) != isWindowUpright();
-    if (sizeBeforeTurn_ && (mustTurn || lock == OrientationLock::none)) {
-        reshape(*std::exchange(sizeBeforeTurn_, std::nullopt));
-    } else if (mustTurn) {
-        sizeBeforeTurn_ = window_.size();
-        reshape({sizeBeforeTurn_->height, sizeBeforeTurn_->width});
-    }
+    if (isDesktop_) return;
+    if (const auto size = turn_.lock(lock, window_.size())) turn_.given(reshape(*size));
 }
 
 void WindowDisplay::setWindowSize(Size size) {
@@ -76,9 +69,9 @@ bool WindowDisplay::isWindowUpright() const {
     return window_.size().height > window_.size().width;
 }
 
-void WindowDisplay::reshape(Size size) {
+Size WindowDisplay::reshape(Size size) {
     SDL_Window* window = window_.handle();
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) return window_.size();
 
     const Rect room = roomFor(window);
     if (size.width > room.width || size.height > room.height)
@@ -91,6 +84,7 @@ void WindowDisplay::reshape(Size size) {
     SDL_SetWindowPosition(
         window, static_cast<int>(std::max(room.x, std::min(wanted.x, room.right() - size.width))),
         static_cast<int>(std::max(room.y, std::min(wanted.y, room.bottom() - size.height))));
+    return size;
 }
 
 }  // namespace platform

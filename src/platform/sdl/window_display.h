@@ -2,9 +2,8 @@
 // orientation lock turns the window.
 #pragma once
 
-#include <optional>
-
 #include "platform/sdl/gl_window.h"
+#include "platform/window_turn.h"
 #include "runtime/device/device.h"
 
 namespace platform {
@@ -22,13 +21,12 @@ public:
 
 private:
     bool isWindowUpright() const;
-    /// Keeps the window's middle where it is, and the window on its monitor.
-    void reshape(runtime::Size size);
+    /// Keeps the window's middle where it is, and the window on its monitor. Returns the size it gave.
+    runtime::Size reshape(runtime::Size size);
 
     GlWindow& window_;
     bool isDesktop_;
-    runtime::OrientationLock lock_ = runtime::OrientationLock::none;
-    std::optional<runtime::Size> sizeBeforeTurn_;
+    WindowTurn turn_;
     runtime::Size askedSize_;
 };
 

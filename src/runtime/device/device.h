@@ -64,6 +64,15 @@ public:
     virtual bool isOpen() const = 0;
 };
 
+/// The sound card. The mixer runs whether or not there is one, so that sounds still end.
+class Loudspeaker {
+public:
+    virtual ~Loudspeaker() = default;
+
+    /// False when the machine has no sound device, or it cannot be opened: the game is silent.
+    virtual bool works() const = 0;
+};
+
 /// The system's own dialogs and services. Their texts are in logical order.
 class Dialogs {
 public:
@@ -108,6 +117,7 @@ struct Device {
     Dialogs& dialogs;
     Http& http;
     Clock& clock;
+    Loudspeaker& loudspeaker;
 };
 
 }  // namespace runtime
