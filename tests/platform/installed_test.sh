@@ -13,7 +13,9 @@ if [ "${2:-}" != --with-display ]; then
         share/quorvel/assets/dictionary/local_dictionary.csv; do
         [ -e "$work/usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
     done
-    desktop-file-validate "$work/usr/share/applications/quorvel.desktop"
+    # The validator lets an entry with hints or warnings pass: here any remark of it is a fault.
+    remarks=$(desktop-file-validate "$work/usr/share/applications/quorvel.desktop" 2>&1) || true
+    [ -z "$remarks" ] || { echo "$remarks" >&2; exit 1; }
     cp -r "$work/usr" "$work/moved"  # the program finds its files wherever the tree lands
     rm -rf "$work/usr"
     xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' "$0" "$work/moved/bin/quorvel" --with-display
