@@ -1,7 +1,7 @@
 // Every language's texts fit the screens that show them: where the English screen has room for a text,
 // the translation is not cut off by the screen's edge, does not leave its message box, and runs into no
-// other text. The menu, the pickers, the import panel and the message boxes are seen in both
-// orientations; the game keeps to landscape.
+// other text. The menu, the empty imports, the pickers, the import panel and the message boxes are seen
+// in both orientations; the game keeps to landscape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -75,13 +75,18 @@ runtime::Point placeOf(const Look& look, const std::string& label) {
     throw std::runtime_error("no label shows: " + label);
 }
 
+/// The last text drawn with these letters, however its lines were broken.
+size_t lastDrawn(const Look& look, const std::string& label) {
+    const std::u32string letters = lettersOf(label);
+    for (size_t index = look.texts.size(); index-- > 0;) {
+        if (lettersOf(look.texts[index].text) == letters) return index;
+    }
+    throw std::runtime_error("no text shows: " + label);
+}
+
 /// A box's own texts are its title, its body and its buttons; the banner ad may lie above them.
 size_t titleOf(const Look& look, const app::Message& message) {
-    const std::u32string title = lettersOf(app::getTranslation(message.titleKey));
-    for (size_t index = look.texts.size(); index-- > 0;) {
-        if (lettersOf(look.texts[index].text) == title) return index;
-    }
-    throw std::runtime_error("no title shows: " + message.titleKey);
+    return lastDrawn(look, app::getTranslation(message.titleKey));
 }
 
 struct MessageCase {
@@ -179,9 +184,12 @@ private:
         }
         game->tapObject("oitem_external_Category");
         game->run(30);
+        keep("imports" + turned, *game);
         game->tap(placeOf(game->look(), app::getTranslation("ADD_A_SONG")));
         game->run(30);
-        keep("import panel" + turned, *game);
+        // The panel's own texts begin with its first explanation; the list lies dimmed behind it.
+        keep("import panel" + turned, *game,
+             lastDrawn(game->look(), app::getTranslation("explain_import_immediately_not_semitic", 3)));
     }
 
     void visitPicker(const char* rowButton, bool upright, const std::string& turned) {

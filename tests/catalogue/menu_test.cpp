@@ -259,6 +259,22 @@ TEST_F(Menu, ImportsListNewestFirstKeepTheirScrollAndOutliveADeletion) {
     EXPECT_DOUBLE_EQ(game->textBox("Charlie").y, rowAt);
 }
 
+TEST_F(Menu, TheEmptyImportsTabSaysHowToAddASongUntilOneIsImported) {
+    open();
+    game->tapObject("oitem_external_Category");
+    game->run(10);
+    EXPECT_TRUE(game->shows("The list is empty"));
+    EXPECT_TRUE(game->shows("To play a MIDI file of your own, tap the button above."));
+
+    import("Alpha.mid");
+    game->tapText("Kids");
+    game->run(20);
+    game->tapObject("oitem_external_Category");
+    game->run(10);
+    EXPECT_TRUE(game->shows("Alpha"));
+    EXPECT_FALSE(game->shows("The list is empty"));
+}
+
 TEST_F(Menu, DeletingAnImportLeavesTheOthersPlayable) {
     open();
     import("Alpha.mid", 60);

@@ -5,7 +5,9 @@
 
 #include "app/global.h"
 #include "app/rooms.h"
+#include "app/text/language.h"
 #include "keyboard/input_detect.h"
+#include "keyboard/picker/instrument_grid.h"
 #include "keyboard/picker/program_pick.h"
 #include "sound/tuning.h"
 #include "support/game.h"
@@ -175,6 +177,32 @@ TEST_F(FreePracticeTest, OnlyAWholeTapOnTheExitLeavesAndThatEndsAllSound) {
     game.run(2);
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
     EXPECT_EQ(game.look().voices, 0);
+}
+
+// Long names are made smaller, as far as it takes to leave the same room before their icon as after
+// the cell's edge.
+TEST(InstrumentGridNames, StayClearOfTheirIconsInEveryLanguage) {
+    constexpr double clearance = 20;
+    for (int language = 1; language <= app::languageCount; ++language) {
+        test::TempFolder data;
+        data.write("achievements.ini", "[player1]\nlanguage_new_system=" + std::to_string(language) +
+                                           "\nfirstTime=0\n[languages]\ncount_languages=25\n");
+        test::Game game{data};
+        game.reachMenu();
+        game.play("free");
+        game.run(2);
+        game.tap(pickerButton);
+        const InstrumentGrid grid;
+        // The names are the last texts over the grid; the keys' names lie behind it.
+        std::vector<replay::Look::Text> names = game.look().texts;
+        std::erase_if(names, [](const auto& text) { return !InstrumentGrid::cellAt(text.box.centre()); });
+        ASSERT_GE(names.size(), 30);
+        for (const replay::Look::Text& text : std::span(names).last(30)) {
+            const double gap = grid.iconBox(*InstrumentGrid::cellAt(text.box.centre())).x - text.box.right();
+            EXPECT_GT(gap, clearance - 1e-6)
+                << app::languageFlag(static_cast<app::Language>(language)).name << ": " << text.text;
+        }
+    }
 }
 
 TEST(FreePracticeWindow, OnTheDesktopIsSmallAndLyingAndGivesTheMenuItsSizeBack) {

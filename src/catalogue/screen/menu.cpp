@@ -129,6 +129,8 @@ void Menu::returnToPreviousCategory() {
 void Menu::showSavedList(const app::Settings& settings) {
     const int category = app::global.category;
     showSongs(newCategorySelection(category), settings, savedScroll(settings, category));
+    if (category == categoryImportedFiles && arraySong.empty())
+        showPlaceholder(getTranslation("The list is empty"), getTranslation("no_imports_hint"));
 }
 
 void Menu::showSongs(Songs songs, const app::Settings& settings, double scrollOffset) {

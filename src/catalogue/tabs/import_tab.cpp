@@ -1,5 +1,7 @@
 #include "catalogue/tabs/import_tab.h"
 
+#include <algorithm>
+
 #include "app/palette.h"
 #include "app/text/translation.h"
 #include "catalogue/tabs/import_panel.h"
@@ -18,9 +20,11 @@ bool isSelected() {
     return isShown(app::categoryImportedFiles);
 }
 
-void drawEmptyListSign(Canvas& canvas, const ListWindow& window) {
+/// Under the row that says what to do, in the middle of what is left of the list.
+void drawEmptyListSign(Canvas& canvas, const ListWindow& window, double rowsBottom) {
     constexpr runtime::Sprite sign{"sNoImports", runtime::origin::centre};
-    canvas.sprite(sign, {app::global.ww / 2, (window.top + window.bottom) / 2},
+    const double top = std::max(window.top, rowsBottom);
+    canvas.sprite(sign, {app::global.ww / 2, (top + window.bottom) / 2},
                   {.tint = app::bckColor, .alpha = 0.08});
 }
 
@@ -63,7 +67,7 @@ void oitem_external_Category::draw(Canvas& canvas) {
     drawTab(canvas);
     if (!isSelected() || handler.importPanelIsOpen) return;
     drawAddButton(canvas);
-    if (should_blink) drawEmptyListSign(canvas, handler.listWindow());
+    if (should_blink) drawEmptyListSign(canvas, handler.listWindow(), handler.rows.bottom());
 }
 
 void oitem_external_Category::drawTab(Canvas& canvas) const {

@@ -56,11 +56,16 @@ void drawPlate(runtime::Canvas& canvas, const Rect& box, bool highlighted) {
     canvas.roundedRectangle(plate, radius, Paint::outline(colour::black, 2));
 }
 
+runtime::Point iconCentre(const Rect& box) {
+    return {box.right() - 100, box.centre().y};
+}
+
+/// A long name is made smaller until it ends as far before its icon as it begins after the cell's edge.
 void drawInstrument(runtime::Canvas& canvas, const Rect& box, const programPicker& instrument) {
     constexpr double nameIndent = 20;
     constexpr double nameScale = 0.6;
-    const runtime::Point icon{box.right() - 100, box.centre().y};
-    const double room = instrument.instrumentImage.box(icon).x - box.x - nameIndent;
+    const runtime::Point icon = iconCentre(box);
+    const double room = instrument.instrumentImage.box(icon).x - nameIndent - (box.x + nameIndent);
 
     app::drawSet(canvas, app::fn_regular_120, colour::black, runtime::HAlign::left, runtime::VAlign::middle);
     canvas.text(
@@ -80,6 +85,10 @@ InstrumentGrid::InstrumentGrid() {
 
 Rect InstrumentGrid::bounds() {
     return {corner.x, corner.y, columns * cellSize.width, rows * cellSize.height};
+}
+
+Rect InstrumentGrid::iconBox(int cell) const {
+    return programPickArray.at(cell).instrumentImage.box(iconCentre(cellBox(cell)));
 }
 
 std::optional<int> InstrumentGrid::cellAt(runtime::Point at) {

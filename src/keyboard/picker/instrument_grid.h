@@ -25,6 +25,7 @@ public:
     static std::optional<int> cellAt(runtime::Point at);
 
     const programPicker& operator[](int cell) const { return programPickArray.at(cell); }
+    runtime::Rect iconBox(int cell) const;
     void draw(runtime::Canvas& canvas, std::optional<int> highlighted) const;
 
 private:
