@@ -20,12 +20,14 @@ bool isSelected() {
     return isShown(app::categoryImportedFiles);
 }
 
-/// Under the row that says what to do, in the middle of what is left of the list.
+/// Under the row that says what to do, in the middle of what is left of the list, and clear of the row's
+/// line where little is left.
 void drawEmptyListSign(Canvas& canvas, const ListWindow& window, double rowsBottom) {
     constexpr runtime::Sprite sign{"sNoImports", runtime::origin::centre};
+    constexpr double gapUnderRow = 40;
     const double top = std::max(window.top, rowsBottom);
-    canvas.sprite(sign, {app::global.ww / 2, (top + window.bottom) / 2},
-                  {.tint = app::bckColor, .alpha = 0.08});
+    const double y = std::max((top + window.bottom) / 2, top + gapUnderRow + sign.height() / 2);
+    canvas.sprite(sign, {app::global.ww / 2, y}, {.tint = app::bckColor, .alpha = 0.08});
 }
 
 }  // namespace
