@@ -71,7 +71,7 @@ TEST_P(ExtremeTempos, EndInEveryMode) {
         midiFile({Track()
                       .event(GetParam().tick, {0xFF, 0x51, 3, time >> 16, (time >> 8) & 0xFF, time & 0xFF})
                       .melody(notes, 480)});
-    expectEndInEveryMode(tune, notes, notes.size(), notes.size());
+    expectEndInEveryMode(tune, notes, static_cast<int>(notes.size()), static_cast<int>(notes.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtremeTempos,

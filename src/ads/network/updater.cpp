@@ -105,9 +105,7 @@ bool oUpdateLocal::receiveSong(int request, const std::string& body) {
 
 void oUpdateLocal::downloadMore() {
     // Each download that is coming may still bring as much as a song may be long.
-    const auto mostStillToCome = [this](size_t downloads) {
-        return downloads * mostBytesOf(ServerFile::song);
-    };
+    const auto mostStillToCome = [](size_t downloads) { return downloads * mostBytesOf(ServerFile::song); };
     while (!toDownload.empty() && requestDownload.size() < mostDownloadsAtOnce &&
            bytesOfTheRound + mostStillToCome(requestDownload.size() + 1) <= mostBytesOfARound) {
         const NewFile file = std::move(toDownload.front());
