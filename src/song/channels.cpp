@@ -46,6 +46,12 @@ ChannelStatistics surveyChannels(const Records& records, const ChannelRules& rul
     return channels;
 }
 
+Refusal refusalOf(const ChannelStatistics& channels) {
+    if (std::ranges::all_of(channels, [](const Channel& channel) { return channel.noteCount == 0; }))
+        return Refusal::noNote;
+    return std::ranges::any_of(channels, &Channel::choosable) ? Refusal::none : Refusal::noPart;
+}
+
 void applyHandInstruments(ChannelStatistics& channels, HandInstruments hands) {
     if (hands.right > 0) channels[rightHandChannel].originalProgram = hands.right;
     if (hands.left > 0) channels[leftHandChannel].originalProgram = hands.left;

@@ -27,6 +27,17 @@ struct ChannelRules {
 
 ChannelStatistics surveyChannels(const Records& records, const ChannelRules& rules);
 
+/// Why no game would take a song, if none would.
+enum class Refusal {
+    none,
+    noNote,  ///< there is nothing to play
+    noPart,  ///< there are notes, but on no channel that the player may play: drums alone, or barred ones
+};
+
+/// What every game takes: a song with a channel that the player may play. The import refuses the rest,
+/// so that no song is listed that every game would turn away.
+Refusal refusalOf(const ChannelStatistics& channels);
+
 /// A built-in song's own choice of programs; 0 leaves the choice to the file.
 struct HandInstruments {
     int left = 0;

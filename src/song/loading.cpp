@@ -41,14 +41,17 @@ bool isSilent(int program) {
     return sound::getProgram(program) == sound::silenceBank;
 }
 
-void findPlayableChannels() {
-    const ChannelRules rules{.imported = isImported(),
-                             .channel_3_is_decoration = global.channel_3_is_decoration,
-                             .isSilent = isSilent};
-    global.channel_statistics = surveyChannels(global.arrClean, rules);
+ChannelRules channelRules(bool imported) {
+    return {.imported = imported,
+            .channel_3_is_decoration = global.channel_3_is_decoration,
+            .isSilent = isSilent};
+}
+
+void takeChannels(const ChannelStatistics& channels, bool imported) {
+    global.channel_statistics = channels;
     global.playable = listPlayable(global.channel_statistics);
-    if (!rules.imported) applyHandInstruments(global.channel_statistics, global.handInstruments);
-    global.twoHands_or_instruments = partControlsFor(global.playable, rules.imported);
+    if (!imported) applyHandInstruments(global.channel_statistics, global.handInstruments);
+    global.twoHands_or_instruments = partControlsFor(global.playable, imported);
 }
 
 void settleGameChannel() {
@@ -85,13 +88,21 @@ double cutBy(const CutRule& rule, int playedChannel) {
 
 }  // namespace
 
+Refusal refusalOf(const Song& song, bool imported) {
+    return refusalOf(surveyChannels(song.records, channelRules(imported)));
+}
+
 int create_Arr_clean_fives_From_Midi() {
     global.refusalTold = false;
     auto song = readSong(runtime::files().read(global.fileName).value_or(""));
-    if (!song || !holdsNote(*song)) return unplayableSong;
+    if (!song) return unplayableSong;
+    const bool imported = isImported();
+    const ChannelStatistics channels = surveyChannels(song->records, channelRules(imported));
+    const Refusal refusal = refusalOf(channels);
+    if (refusal == Refusal::noNote) return unplayableSong;
     takeSong(std::move(*song));
-    findPlayableChannels();
-    if (global.playable.count_active_channels() == 0) {
+    takeChannels(channels, imported);
+    if (refusal == Refusal::noPart) {
         runtime::dialogs().alert("Can't play this midi file, it looks like its empty.");
         global.refusalTold = true;
         return unplayableSong;

@@ -2,7 +2,15 @@
 // and cuts by channel; the tiles game reads, finds the first speed and cuts in steps.
 #pragma once
 
+#include "song/channels.h"
+
 namespace song {
+
+struct Song;
+
+/// Why the games would refuse the song, by the rules of an imported song or of the built-in one chosen.
+/// Every game and the import ask this one rule.
+Refusal refusalOf(const Song& song, bool imported);
 
 /// The reader's result for a song that cannot be played; the game then goes back to the menu.
 constexpr int unplayableSong = -1;

@@ -1,6 +1,5 @@
 #include "song/reader.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -112,10 +111,6 @@ std::optional<Song> readSong(std::string_view bytes) {
     song.time_waste = takeLeadingSilence(song.records);
     song.records = separateRestruckNotes(song.records);
     return song;
-}
-
-bool holdsNote(const Song& song) {
-    return std::ranges::any_of(song.records, &SongEvent::isNoteOn);
 }
 
 }  // namespace song

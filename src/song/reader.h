@@ -31,7 +31,4 @@ struct Song {
 /// Reads the first track as far as its bytes go. Empty when the bytes are no MIDI file with musical time.
 std::optional<Song> readSong(std::string_view bytes);
 
-/// A song without a note-on has nothing to play, and no game takes it.
-bool holdsNote(const Song& song);
-
 }  // namespace song

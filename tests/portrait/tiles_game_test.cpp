@@ -11,6 +11,7 @@
 #include "portrait/game_over.h"
 #include "portrait/global.h"
 #include "song/global.h"
+#include "song/import/imported_list.h"
 #include "support/midi_builder.h"
 #include "support/tiles_game.h"
 
@@ -361,9 +362,13 @@ TEST_F(Tiles, TheBombsLookPutsBombsInTheLanesAndForgivesTapsBesideThem) {
 }
 
 TEST_F(Tiles, ASongWithoutNotesToPlaySaysSoOnceAndShowsTheMenu) {
+    // The import refuses such a song, but an older list may hold one.
     Track drums;
     drums.melody({36, 38, 36, 38}, eighth, 10);
-    TilesGame game(data, midiFile({drums}));
+    const std::string path = song::importedSongPath(0);
+    data.write(path, midiFile({drums}));
+    data.write("userMidiSongs.save", R"([{"fileName":")" + path + R"(","songName":"Drums"}])");
+    TilesGame game(data, TilesGame::BuiltIn{path});
     game.run(5);
     EXPECT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
     ASSERT_EQ(game.dialogs.unanswered.size(), 1u);

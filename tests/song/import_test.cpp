@@ -3,7 +3,10 @@
 #include "app/rooms.h"
 #include "app/storage/settings.h"
 #include "app/text/translation.h"
+#include "song/import/converter.h"
 #include "song/import/imported_list.h"
+#include "song/loading.h"
+#include "song/selection.h"
 #include "song/song_fixture.h"
 
 namespace song {
@@ -35,6 +38,18 @@ protected:
 
     bool upload(std::string_view name, const std::string& bytes = tune) {
         return upload_new_file_dialog(name, downloads.write("picked", bytes));
+    }
+
+    /// Whether a game opens the file when it is stored as an imported song.
+    bool gameTakes(const std::string& bytes) {
+        const auto song = convert_to_format_0(bytes);
+        if (!song) return false;
+        const std::string path = importedSongPath(999);
+        data.write(path, song->bytes);
+        selectSongGlobals({.fileName = path}, app::levelPractice);
+        const bool taken = create_Arr_clean_fives_From_Midi() != unplayableSong;
+        runtime::files().remove(path);
+        return taken;
     }
 
     test::TempFolder downloads;
@@ -71,24 +86,64 @@ TEST_F(Import, NeverOverwritesASong) {
     EXPECT_EQ(counter(), 3);
 }
 
-TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
-    // What is no MIDI file, and one that holds no note that a game could play: empty tracks, or notes
-    // that start silent and so end at once.
-    for (const std::string& refused :
-         {"no music"s, midiFile({Track(), Track()}), midiFile({Track().on(0, 60, 1, 0).off(10, 60)})}) {
-        const std::size_t told = game.dialogs.unanswered.size();
-        EXPECT_FALSE(upload("Letter.mid", refused));
-        ASSERT_EQ(game.dialogs.unanswered.size(), told + 1);
-        EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported"));
-        EXPECT_FALSE(runtime::files().exists("userSongs"));
-        EXPECT_THAT(titles(), IsEmpty());
-    }
+/// A tune of 33 notes on one channel, the last of them at `last`.
+Track tuneEndingOn(int last, int channel = 1) {
+    std::vector<int> notes(32, 60);
+    notes.push_back(last);
+    return Track().melody(notes, 240, channel);
+}
 
+Track drums(int count) {
+    return Track().melody(std::vector<int>(count, 36), 240, drumChannel);
+}
+
+TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
     data.write("userSongs", "a file where the folder should be");
     EXPECT_FALSE(upload("Moon.mid"));
     EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("could not be saved"));
     EXPECT_THAT(titles(), IsEmpty());
     EXPECT_EQ(counter(), 0);
+    runtime::files().remove("userSongs");
+
+    // The import takes what a game plays, and refuses the rest: what is no MIDI file, and what holds no
+    // note on a channel that the player may play. A note off the keyboard bars its channel, and so does a
+    // channel with fewer notes than a tenth of the busiest one, the drums' included.
+    const struct {
+        std::string_view shape;
+        std::string bytes;
+        bool taken;
+    } cases[]{
+        {"no MIDI file", "no music", false},
+        {"empty tracks", midiFile({Track(), Track()}), false},
+        {"notes that start silent, and so end at once", midiFile({Track().on(0, 60, 1, 0).off(10, 60)}),
+         false},
+        {"drums alone", midiFile({drums(33)}), false},
+        {"notes off the keyboard alone", midiFile({Track().melody({20, 109, 0, 127}, 240)}), false},
+        {"a tune with one note at 20", midiFile({tuneEndingOn(20)}), false},
+        {"a tune with one note at 110, on channel 16", midiFile({tuneEndingOn(110, 16)}), false},
+        {"that tune beside drums", midiFile({tuneEndingOn(110, 16), drums(33)}), false},
+        {"drums and one note too few to be a part", midiFile({drums(11).note(0, 60, 240)}), false},
+        {"a tune from 21 to 108", midiFile({tuneEndingOn(108).note(0, 21, 100)}), true},
+        {"drums and one note", midiFile({drums(10).note(0, 60, 240)}), true},
+        {"a tune with one note at 20 beside another tune", midiFile({tuneEndingOn(20), tuneEndingOn(64, 2)}),
+         true},
+        {"a tune on channel 3", midiFile({tuneEndingOn(64, 3)}), true},
+        {"a tune on channel 5", midiFile({tuneEndingOn(64, 5)}), true},
+        {"a tune on channel 16", midiFile({tuneEndingOn(64, 16)}), true},
+    };
+    for (const auto& [shape, bytes, taken] : cases) {
+        EXPECT_EQ(gameTakes(bytes), taken) << shape;
+        const std::size_t told = game.dialogs.unanswered.size();
+        const std::size_t listed = titles().size();
+        const double next = counter();
+        EXPECT_EQ(upload("Letter.mid", bytes), taken) << shape;
+        EXPECT_EQ(titles().size(), listed + (taken ? 1 : 0)) << shape;
+        EXPECT_EQ(counter(), next + (taken ? 1 : 0)) << shape;
+        if (taken) continue;
+        EXPECT_EQ(game.dialogs.unanswered.size(), told + 1) << shape;
+        EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported")) << shape;
+        EXPECT_FALSE(runtime::files().exists(importedSongPath(static_cast<std::uint64_t>(next)))) << shape;
+    }
 }
 
 TEST_F(Import, SetsEachDamagedListAside) {
@@ -149,9 +204,10 @@ TEST_F(Import, ADamagedListKeepsOnlyWhatLoadsAndIsSetAsideOnce) {
         for (const char* copy : {".damaged1", ".damaged2"}) runtime::files().remove(listFile + copy);
         for (const char* name : {"Ant.mid", "Sea.mid"}) ASSERT_TRUE(upload(name));
         std::string list = data.read(listFile);
-        list.insert(list.find("},{") + 2,
-                    R"({"fileName":"userSongs/song90.sav","songName":"Bee","splitted_to_piano":)" +
-                        std::string(depth, '[') + std::string(depth, ']') + "},");
+        list.insert(
+            list.find("},{") + 2,
+            R"({"fileName":"userSongs/song90.sav","songName":"Bee","splitted_to_piano":)" +
+                std::string(depth, '[') + std::string(depth, ']') + "},");
         data.write(listFile, list);
 
         for (int start = 1; start <= 3; ++start) ASSERT_EQ(titles(), kept) << depth << ", start " << start;

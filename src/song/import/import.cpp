@@ -13,6 +13,7 @@
 #include "song/dumps.h"
 #include "song/import/converter.h"
 #include "song/import/imported_list.h"
+#include "song/loading.h"
 #include "song/midi/file.h"
 #include "song/reader.h"
 
@@ -58,10 +59,10 @@ void showDiagnostics(const ConvertedSong& song) {
     printBytes(song.bytes);
 }
 
-/// Whether a game could start the song: what it would refuse is not worth listing.
+/// Whether a game could start the song: what every one would refuse is not worth listing.
 bool isPlayable(const ConvertedSong& song) {
     const auto read = readSong(song.bytes);
-    return read && holdsNote(*read);
+    return read && refusalOf(*read, true) == Refusal::none;
 }
 
 bool fail(const std::string& message) {
