@@ -1,5 +1,8 @@
 #include "song/import/import.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/rooms.h"
 #include "app/storage/settings.h"
 #include "app/text/translation.h"
@@ -206,7 +209,7 @@ TEST_F(Import, ADamagedListKeepsOnlyWhatLoadsAndIsSetAsideOnce) {
         std::string list = data.read(listFile);
         list.insert(
             list.find("},{") + 2,
-            R"({"fileName":"userSongs/song90.sav","songName":"Bee","splitted_to_piano":)" +
+            R"({"fileName":"userSongs/song90.sav","songName":"Bee","splitted_to_piano":false,"notes":)" +
                 std::string(depth, '[') + std::string(depth, ']') + "},");
         data.write(listFile, list);
 
@@ -217,6 +220,62 @@ TEST_F(Import, ADamagedListKeepsOnlyWhatLoadsAndIsSetAsideOnce) {
         ASSERT_TRUE(upload("Dog.mid"));
         EXPECT_EQ(titles().size(), kept.size() + 1) << depth;
         EXPECT_EQ(titles().front(), "Dog") << depth;
+    }
+}
+
+// Sound JSON of another shape than a list of song entries hides the songs as surely as a damaged byte.
+TEST_F(Import, AListOfAnotherShapeIsSetAsideOnceAndKeepsEverySongEntry) {
+    const auto entry = [](int number, std::string_view title) {
+        return fmt::format(
+            R"({{"fileName":"userSongs/song{}.sav","songName":"{}","splitted_to_piano":false}})", number,
+            title);
+    };
+    const std::string ant = entry(0, "Ant"), bee = entry(1, "Bee"), sea = entry(2, "Sea");
+    const auto list = [](const std::vector<std::string>& elements) {
+        return fmt::format("[{}]", fmt::join(elements, ","));
+    };
+    const std::vector<std::string> all{"Sea", "Bee", "Ant"}, outer{"Sea", "Ant"};
+    const struct {
+        std::string list;
+        std::vector<std::string> titles;
+        bool damaged;
+    } cases[]{
+        {list({ant, bee, sea}), all, false},
+        {list({ant, R"({"fileName":"userSongs/song1.sav"})", sea}), {"Sea", "too early info", "Ant"}, false},
+        {list({ant, R"({"fileName":"userSongs/song1.sav","songName":"Bee","splitted_to_piano":1})", sea}),
+         all, false},
+        {"[" + list({ant, bee, sea}) + "]", all, true},
+        {list({ant, "[" + bee + "]", sea}), all, true},
+        {R"({"songs":)" + list({ant, bee, sea}) + "}", all, true},
+        {list({ant, "7", sea}), outer, true},
+        {list({ant, R"("Bee")", sea}), outer, true},
+        {list({ant, "null", sea}), outer, true},
+        {list({ant, R"({"songName":"Bee","splitted_to_piano":false})", sea}), outer, true},
+        {list({ant, R"({"fileName":1,"songName":"Bee","splitted_to_piano":false})", sea}), outer, true},
+        {list(
+             {ant, R"({"fileName":"userSongs/../Bee.sav","songName":"Bee","splitted_to_piano":false})", sea}),
+         outer, true},
+        {list({ant, R"({"fileName":"userSongs/song1.sav","songName":["Bee"],"splitted_to_piano":false})",
+               sea}),
+         outer, true},
+        {list({ant, R"({"fileName":"userSongs/song1.sav","songName":"Bee","splitted_to_piano":"no"})", sea}),
+         outer, true},
+        {list({ant, R"({"fileName":"userSongs/song1.sav","songName":"Bee","splitted_to_piano":2})", sea}),
+         outer, true},
+    };
+    for (const auto& [shape, kept, damaged] : cases) {
+        for (const char* copy : {".damaged1", ".damaged2"}) runtime::files().remove(listFile + copy);
+        data.write(listFile, shape + '\0');
+
+        for (int start = 1; start <= 3; ++start) EXPECT_EQ(titles(), kept) << shape << ", start " << start;
+        EXPECT_EQ(data.read(listFile + ".damaged1"), damaged ? shape + '\0' : "") << shape;
+        EXPECT_FALSE(runtime::files().exists(listFile + ".damaged2")) << shape;
+        if (!damaged) {
+            EXPECT_EQ(data.read(listFile), shape + '\0') << shape;
+        }
+        ASSERT_TRUE(upload("Dog.mid"));
+        EXPECT_EQ(titles().front(), "Dog") << shape;
+        EXPECT_EQ(titles().size(), kept.size() + 1) << shape;
     }
 }
 

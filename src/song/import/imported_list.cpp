@@ -43,6 +43,23 @@ json parseFlat(std::string_view text) {
     return tooDeep ? json(json::value_t::discarded) : value;
 }
 
+/// An element as the writers write it: the path of an imported song, with a title and a split flag of their
+/// kinds. Older lists may leave the title out, and wrote the flag as a number.
+bool isSongEntry(const json& element) {
+    if (!element.is_object()) return false;
+    const auto holds = [&](const char* key, const auto& isSound) {
+        const auto value = element.find(key);
+        return value == element.end() || isSound(*value);
+    };
+    const auto file = element.find("fileName");
+    return file != element.end() && file->is_string() &&
+           isImportedSongPath(file->get_ref<const std::string&>()) &&
+           holds("songName", [](const json& title) { return title.is_string(); }) &&
+           holds("splitted_to_piano", [](const json& flag) {
+               return flag.is_boolean() || (flag.is_number() && (flag == 0 || flag == 1));
+           });
+}
+
 /// Goes through a value, however deeply it nests, and keeps nothing of it.
 struct Skimmer {
     bool null() { return true; }
@@ -70,7 +87,7 @@ std::optional<json> elementAt(std::string_view text) {
     const auto end = stream.tellg();
     const std::size_t length = end < 0 ? text.size() : static_cast<std::size_t>(end);
     json alone = parseFlat(fmt::format("[{}]", text.substr(0, length)));
-    if (!alone.is_array() || alone.size() != 1 || !alone[0].is_object()) return std::nullopt;
+    if (!alone.is_array() || alone.size() != 1 || !isSongEntry(alone[0])) return std::nullopt;
     return std::move(alone[0]);
 }
 
@@ -100,15 +117,15 @@ json salvage(std::string_view damaged) {
     return list;
 }
 
-/// Empty when a damaged list is in the way of a new one. A damaged list is set aside whole, and what it
-/// still holds becomes the list.
+/// Empty when a damaged list is in the way of a new one. A list that is no list of song entries is damaged,
+/// however sound its JSON: it is set aside whole, and the entries that it still holds become the list.
 std::optional<json> readList() {
     json list = json::array();
     if (runtime::files().exists(listFile)) {
         std::string text = runtime::files().readData(listFile).value_or("");
         if (text.ends_with('\0')) text.pop_back();
         list = parseFlat(text);
-        if (list.is_array()) return list;
+        if (list.is_array() && std::ranges::all_of(list, isSongEntry)) return list;
         if (!setListAside()) return std::nullopt;
         list = salvage(text);
     }
@@ -146,9 +163,7 @@ bool isImportedSongPath(std::string_view path) {
 
 std::vector<SongEntry> load_existing_arrayfrom_local_file() {
     std::vector<SongEntry> entries;
-    for (const json& element : readList().value_or(json::array())) {
-        if (isImportedSongPath(textOf(element, "fileName"))) entries.push_back(entryOf(element));
-    }
+    for (const json& element : readList().value_or(json::array())) entries.push_back(entryOf(element));
     std::ranges::reverse(entries);
     return entries;
 }
