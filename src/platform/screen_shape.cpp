@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// From 4:3 to 7:3 every screen has room for what it shows. On a squarer one the menu's top bar has no
-// room left for the banner between its buttons; on a longer one the portrait pickers and the language
-// list spread their rows further apart than any phone would show them.
+// From 4:3 to 7:3 every screen has room for what it shows. On a squarer one the menu's banner would be
+// squeezed between the top bar's buttons until, by 1:1, it had no room at all, and the interstitial's
+// picture would leave the screen; on a longer one the portrait pickers and the language list would spread
+// their rows further apart than any phone shows them.
 runtime::Size screenOfWindow(runtime::Size pixels) {
     constexpr double stubbiest = 4.0 / 3;
     constexpr double longest = 7.0 / 3;
