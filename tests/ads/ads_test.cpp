@@ -293,6 +293,27 @@ TEST_F(Ads, TheBannerGoesWhenTheTilesHaveRunOutThoughTheSheetPlaysOn) {
     EXPECT_EQ(house().box(), std::nullopt);
 }
 
+// On a landscape screen of any shape the menu's banner stands between the top bar's buttons, a little
+// apart from them; at the bottom of a portrait screen it keeps its width.
+TEST_F(Ads, TheMenusBannerLeavesTheTopBarsButtonsClear) {
+    constexpr double room = 10;
+    game.reachMenu();
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([] { return house().box().has_value(); }, 60));
+    for (const double width : {1920.0, 1728.0, 1620.0, 1440.0}) {
+        game.display.lyingPixels = {width, 1080};
+        game.display.turn(false);
+        game.run(40);
+        const runtime::Rect banner = *house().box();
+        EXPECT_EQ(banner.centre().x, width / 2);
+        for (const char* button : {"oPractice", "oLanguage", "oShare", "oLikedSongs", "oSearchSong"})
+            EXPECT_FALSE(banner.grown(room).overlaps(game.objectBox(button))) << button << " at " << width;
+        game.display.turn(true);
+        game.run(40);
+        EXPECT_EQ(house().box()->width, 640) << "upright, " << width;
+    }
+}
+
 TEST_F(Ads, TheOlderDispatcherReloadsAndAnnouncesRewards) {
     reachLoadedAds();
     old_switch_async_load_type(house(), ad_event_rewarded_interstitial_dismissed);

@@ -1,12 +1,16 @@
 // Every language's texts fit the screens that show them: where the English screen has room for a text,
 // the translation is not cut off by the screen's edge, does not leave its message box, and runs into no
-// other text. The menu, the empty imports, the pickers, the import panel and the message boxes are seen
-// in both orientations; the game keeps to landscape.
+// other text. The menu, the empty imports, the pickers, the import panel, the message boxes and the
+// interstitial are seen in both orientations, on a phone of 16:9 and on stubbier ones; the game keeps to
+// landscape, and to 16:9.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
+#include "ads/ads.h"
 #include "app/global.h"
 #include "app/message_box.h"
 #include "app/text/language.h"
@@ -23,6 +27,11 @@ using runtime::Rect;
 
 /// How far boxes may touch before it shows: outlines and rounding.
 constexpr double slack = 2;
+
+/// A phone of 16:9 lying, and of 16:10, 3:2 and 4:3.
+constexpr runtime::Size usualPhone{1920, 1080};
+constexpr std::array otherPhones{runtime::Size{1728, 1080}, runtime::Size{1620, 1080},
+                                 runtime::Size{1440, 1080}};
 
 /// One screen as a player sees it. Its own texts are those from `ownFrom` on; those before lie behind
 /// a panel or a dimmed layer.
@@ -134,15 +143,24 @@ std::vector<MessageCase> messageCases() {
     };
 }
 
-/// Walks through the screens in one language, and keeps what each shows.
+std::string shapeOf(runtime::Size phone) {
+    return fmt::format(", {} x {}", phone.width, phone.height);
+}
+
+/// Walks through the screens in one language on one phone, and keeps what each shows. The screens with
+/// the keyboard are seen on the usual phone only: they keep their shape on every other.
 class Tour {
 public:
-    explicit Tour(Language language) : language_(language) {
+    explicit Tour(Language language, runtime::Size phone = usualPhone) : language_(language), phone_(phone) {
+        const bool usual = phone == usualPhone;
+        const std::string shape = usual ? "" : shapeOf(phone);
         for (const bool upright : {false, true}) {
-            const std::string turned = upright ? " (portrait)" : " (landscape)";
+            const std::string turned = (upright ? " (portrait" : " (landscape") + shape + ")";
             visitMenu(upright, turned);
             for (const char* rowButton : {"learn_piano", "sheet_tutorial"})
                 visitPicker(rowButton, upright, turned);
+            visitInterstitial(upright, turned);
+            if (!usual) continue;
             visitGame(upright, turned);
             visitScore(upright, turned);
         }
@@ -155,6 +173,7 @@ private:
     std::unique_ptr<test::Game> menuGame(const test::TempFolder& data, bool upright) {
         data.write("achievements.ini", settingsOf(language_));
         auto game = std::make_unique<test::Game>(data);
+        game->display.lyingPixels = phone_;
         game->display.turn(upright);
         game->reachMenu();
         game->run(30);
@@ -203,6 +222,18 @@ private:
         keep(std::string(rowButton) + " picker" + turned, *game, lastRepeatOfFirst(game->look()));
     }
 
+    /// The ad's own texts begin with its label; the menu lies behind it.
+    void visitInterstitial(bool upright, const std::string& turned) {
+        constexpr double beyondTheGap = 61;
+        test::TempFolder data;
+        const auto game = menuGame(data, upright);
+        game->run(1, beyondTheGap);
+        ads::show_interstitial_now();
+        game->run(30);
+        if (!game->has("oFullScreenAd")) return ADD_FAILURE() << "no interstitial" << turned;
+        keep("interstitial" + turned, *game, lastDrawn(game->look(), app::getTranslation("ad_label")));
+    }
+
     void visitGame(bool upright, const std::string& turned) {
         test::TempFolder data;
         const auto game = menuGame(data, upright);
@@ -244,6 +275,7 @@ private:
     static constexpr std::string_view song = "songs/kids/twinkle-twinkle.mid";
 
     Language language_;
+    runtime::Size phone_;
 };
 
 std::optional<Rect> messageBoxOf(const Look& look) {
@@ -340,17 +372,54 @@ TEST(FittingTextsCheck, FindsWhatACrowdedTranslationBreaks) {
 
 class FittingTexts : public testing::TestWithParam<Language> {};
 
-TEST_P(FittingTexts, HaveRoomWhereverEnglishHas) {
-    const std::vector<Shown> english = Tour(Language::english).shown;
-    const std::vector<Shown> translated = Tour(GetParam()).shown;
-    ASSERT_EQ(translated.size(), english.size());
-    std::vector<std::string> faults;
-    for (size_t screen = 0; screen < english.size(); ++screen) {
-        std::ranges::copy(faultsOf(translated[screen], english[screen]), std::back_inserter(faults));
-    }
+/// The screen less the texts that the banner hides: the song list runs on behind it, so what lies there
+/// depends on how high the screen is.
+Shown withoutWhatTheBannerHides(Shown shown) {
+    const auto banner = std::ranges::find(shown.look.objects, "oHouseAds", &Look::Object::name);
+    if (banner == shown.look.objects.end() || !banner->box) return shown;
+    const auto hidden = [&](const Look::Text& text) {
+        return overlap(text.box, *banner->box) && !inside(text.box, *banner->box);
+    };
+    const auto own = shown.look.texts.begin() + static_cast<long>(shown.ownFrom);
+    shown.ownFrom -= static_cast<size_t>(std::count_if(shown.look.texts.begin(), own, hidden));
+    std::erase_if(shown.look.texts, hidden);
+    return shown;
+}
+
+std::vector<Shown> tour(Language language, runtime::Size phone = usualPhone) {
+    std::vector<Shown> shown;
+    std::ranges::transform(Tour(language, phone).shown, std::back_inserter(shown), withoutWhatTheBannerHides);
+    return shown;
+}
+
+/// What the screens break that their models, of the same names, do not.
+std::string faultsAgainst(const std::vector<Shown>& screens, const std::vector<Shown>& models) {
     std::string report;
-    for (const std::string& fault : faults) report += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << report;
+    for (const Shown& screen : screens) {
+        const auto model = std::ranges::find(models, screen.name, &Shown::name);
+        if (model == models.end()) return "\n  no model for " + screen.name;
+        for (const std::string& fault : faultsOf(screen, *model)) report += "\n  " + fault;
+    }
+    return report;
+}
+
+TEST_P(FittingTexts, HaveRoomWhereverEnglishHas) {
+    std::string report = faultsAgainst(tour(GetParam()), tour(Language::english));
+    for (const runtime::Size phone : otherPhones)
+        report += faultsAgainst(tour(GetParam(), phone), tour(Language::english, phone));
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// A stubbier phone has room for every English text wherever the usual one has.
+TEST(FittingTextsOnStubbierPhones, HaveRoomWhereverTheUsualPhoneHas) {
+    const std::vector<Shown> models = tour(Language::english);
+    std::string report;
+    for (const runtime::Size phone : otherPhones) {
+        std::vector<Shown> sameNames = models;
+        for (Shown& model : sameNames) model.name.insert(model.name.rfind(')'), shapeOf(phone));
+        report += faultsAgainst(tour(Language::english, phone), sameNames);
+    }
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 std::vector<Language> everyLanguage() {

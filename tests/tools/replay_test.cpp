@@ -21,9 +21,9 @@ struct ReplayTest : testing::Test {
 };
 
 TEST_F(ReplayTest, AFailedCommandAnswersWithAnErrorAndChangesNothing) {
-    for (const char* line :
-         {"", "dance", "run", "run -1", "run 1 fast", "down 5 0 0", "down 0 1", "key Nope", "turn over",
-          "mic /no/such.wav", "play watch /no/such.mid", "shot /proc/shot.png", "\xFF"}) {
+    for (const char* line : {"", "dance", "run", "run -1", "run 1 fast", "down 5 0 0", "down 0 1", "key Nope",
+                             "turn over", "screen 0 900", "screen 1440", "mic /no/such.wav",
+                             "play watch /no/such.mid", "shot /proc/shot.png", "\xFF"}) {
         EXPECT_TRUE(say(line).contains("error")) << line;
     }
     EXPECT_EQ(say("look")["frame"], 0);
@@ -41,6 +41,10 @@ TEST_F(ReplayTest, LookDescribesTheLastFrameAndShotDrawsIt) {
 
     say("shot " + data.path() + "/a shot.png");
     EXPECT_THAT(data.read("a shot.png"), testing::StartsWith("\x89PNG"));
+
+    say("screen 900 1440");
+    say("run 1");
+    EXPECT_EQ(say("look")["size"], json({1728, 1080}));
 }
 
 TEST_F(ReplayTest, TheRecordingIsAWholeWavFileAfterEachFlush) {

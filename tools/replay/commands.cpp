@@ -1,5 +1,6 @@
 #include "replay/commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -117,6 +118,14 @@ void tilt(Session& session, Arguments& arguments) {
     held.z = arguments.number(-most, most);
 }
 
+/// `screen W H`: the phone's screen, in pixels, whichever way it is held.
+void screen(Session& session, Arguments& arguments) {
+    constexpr double most = 1e5;
+    const double width = arguments.number(1.0, most);
+    const double height = arguments.number(1.0, most);
+    session.display.lyingPixels = {std::max(width, height), std::min(width, height)};
+}
+
 using Action = void (*)(Session&, Arguments&);
 const std::map<std::string, Action> actions{
     {"run", run},
@@ -127,6 +136,7 @@ const std::map<std::string, Action> actions{
     {"type", [](Session& s, Arguments& a) { s.type(a.rest()); }},
     {"turn", [](Session& s, Arguments& a) { s.display.turn(a.either("portrait", "landscape")); }},
     {"tilt", tilt},
+    {"screen", screen},
     {"leave", [](Session& s, Arguments&) { s.leave(); }},
     {"return", [](Session& s, Arguments&) { s.comeBack(); }},
     {"pick", [](Session& s, Arguments& a) { s.pick(a.rest()); }},

@@ -1,5 +1,6 @@
 #include "ads/house/house_ads.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/global.h"
@@ -18,6 +19,9 @@ constexpr std::string_view consentKey = "personalised_ads";
 
 /// Small enough to fit between the buttons of the menu's top bar, and above the sheet music.
 constexpr runtime::Size standardBanner{640, 90};
+/// How far the buttons of the menu's top bar reach from either edge of the screen, with a little room
+/// beside them. A screen that leaves less than a standard banner's width between them narrows the banner.
+constexpr double topBarReach = 485;
 constexpr double secondsPerBannerCard = 20;
 
 }  // namespace
@@ -73,7 +77,8 @@ double oHouseAds::bannerHeight() const {
 std::optional<runtime::Rect> oHouseAds::box() const {
     if (!banner_ || !bannerVisible_) return std::nullopt;
     const runtime::Size screen = runtime::stage().surface;
-    const double width = banner_->size == BannerSize::adaptive ? screen.width : standardBanner.width;
+    double width = banner_->size == BannerSize::adaptive ? screen.width : standardBanner.width;
+    if (banner_->place == BannerPlace::topCentre) width = std::min(width, screen.width - 2 * topBarReach);
     const double x = banner_->place == BannerPlace::topLeft ? 0 : (screen.width - width) / 2;
     const double y = banner_->place == BannerPlace::bottomCentre ? screen.height - bannerHeight() : 0;
     return runtime::Rect{x, y, width, bannerHeight()};

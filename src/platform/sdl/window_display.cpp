@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/screen_shape.h"
+
 namespace platform {
 
 using runtime::Orientation;
@@ -28,15 +30,9 @@ WindowDisplay::WindowDisplay(GlWindow& window, bool isDesktop) : window_(window)
     if (!isDesktop_) reshape(window_.size());
 }
 
-// The screens are laid out for the shapes that phones have; a squarer or longer window gets bars.
 Size WindowDisplay::pixels() const {
-    constexpr double stubbiest = 5.0 / 3;
-    constexpr double longest = 7.0 / 3;
-    const Size real = window_.pixels();
-    const double shortSide = std::max(std::min(real.width, real.height), 1.0);
-    const double longSide =
-        std::clamp(std::max(real.width, real.height), shortSide * stubbiest, shortSide * longest);
-    return orientation() == Orientation::portraitA ? Size{shortSide, longSide} : Size{longSide, shortSide};
+    const Size lying = screenOfWindow(window_.pixels());
+    return orientation() == Orientation::portraitA ? Size{lying.height, lying.width} : lying;
 }
 
 Orientation WindowDisplay::orientation() const {
