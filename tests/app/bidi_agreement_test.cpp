@@ -202,6 +202,46 @@ TEST(BracketedNames, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
     }
 }
 
+// Letters of every script read their own way, wherever they stand in the character set: Vietnamese,
+// Greek, Cyrillic and Chinese as Latin does. A mark, whether an accent typed after its letter, a Hebrew
+// point or an Arabic vowel, goes where its letter goes and is drawn after it. A bracket that pairs with
+// nothing is a sign like any other, inside a word or at its edge.
+TEST(NamesInManyScripts, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    for (const std::string_view word :
+         {"\u05E9\u05D9\u05E8", "\u05E9\u05C1\u05B4\u05D9\u05E8",
+          "\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", "\u0623\u063A\u0646\u064A\u0629",
+          "\u0623\u064F\u063A\u0652\u0646\u0650\u064A\u064E\u0629"}) {
+        for (const std::string_view name : {"{} \u1EA8m th\u1EF1c",
+                                            "\u1EA8m th\u1EF1c {}",
+                                            "{} Ph\u1EDF b\u00F2 {}",
+                                            "{} \u039C\u03BF\u03C5\u03C3\u03B9\u03BA\u03AE",
+                                            "{} \u041C\u0443\u0437\u044B\u043A\u0430 {}",
+                                            "{} \u97F3\u697D",
+                                            "{} \u6771\u4EAC (live)",
+                                            "{} \u0218\u0259 \u0250",
+                                            "{} Cafe\u0301",
+                                            "Cafe\u0301 {}",
+                                            "{} A\u0301rbol {}",
+                                            "{} Vie\u0302\u0301t",
+                                            "{} \u00C5\u0308 o\u0323\u0302",
+                                            "{} Mix(1",
+                                            "{} Mix)1",
+                                            "{} Mix(",
+                                            "{} (Mix",
+                                            "{} Mix)",
+                                            "{} Mix] {}",
+                                            "{} [Mix {}",
+                                            "({} Mix",
+                                            "{} a(b)c)",
+                                            "{} \u1EA8m(th\u1EF1c",
+                                            "{} ({}",
+                                            "{} {})"}) {
+            const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
+            EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(RightToLeft, BidiAgreement, testing::Values(Language::hebrew, Language::arabic),
                          [](const auto& info) {
                              return info.param == Language::hebrew ? "hebrew" : "arabic";

@@ -66,22 +66,23 @@ char32_t contextualForm(Letter previous, Letter letter, Letter next) {
 
 /// Whether a character of a left-to-right run anchors its order: a letter, a digit, a bracket of a pair
 /// that reads left to right, or a per cent sign after a number.
-bool anchorsRun(std::u32string_view text, size_t at) {
-    return isLetterOrDigit(text[at]) || isPairedBracket(text[at]) ||
+bool anchorsRun(std::u32string_view text, const std::vector<size_t>& partners, size_t at) {
+    return isLetterOrDigit(text[at]) || partners[at] != text.npos ||
            (text[at] == U'%' && at > 0 && isDigit(text[at - 1]));
 }
 
 /// In a text with Arabic, marks at either end of a left-to-right run read with the Arabic around them:
 /// the full stop of "3.5." and the comma of "(Op. 28)،" stand at their left. Blanks stay with the run,
 /// which moves them. A text without Arabic, such as one that fell back to English, keeps its order.
-void turnEdgeMarks(std::u32string_view text, std::vector<bool>& rightToLeft) {
+void turnEdgeMarks(std::u32string_view text, const std::vector<size_t>& partners,
+                   std::vector<bool>& rightToLeft) {
     for (size_t start = 0; start < text.size();) {
         size_t end = start;
         while (end < text.size() && !rightToLeft[end]) ++end;
         size_t first = start;
-        while (first < end && !anchorsRun(text, first)) ++first;
+        while (first < end && !anchorsRun(text, partners, first)) ++first;
         size_t last = end;
-        while (last > first && !anchorsRun(text, last - 1)) --last;
+        while (last > first && !anchorsRun(text, partners, last - 1)) --last;
         for (size_t at = start; at < end; ++at) {
             if ((at < first || at >= last) && text[at] != U' ') rightToLeft[at] = true;
         }
@@ -89,27 +90,21 @@ void turnEdgeMarks(std::u32string_view text, std::vector<bool>& rightToLeft) {
     }
 }
 
-/// For each character, whether it runs from right to left. Brackets that pair up do, unless they are a
-/// pair around Latin words or numbers alone, as in "(Op. 28)". A closing bracket pairs with the nearest
-/// opening one of its kind that is still open, and closes whatever was opened after that.
-std::vector<bool> directionsOf(std::u32string_view text) {
+/// For each character, whether it runs from right to left; a mark runs with its letter. A pair of
+/// brackets does too, unless it holds Latin words or numbers and no Arabic, as "(Op. 28)" does. A
+/// bracket without a partner is a sign like any other.
+std::vector<bool> directionsOf(std::u32string_view typed) {
+    const std::u32string text = withMarksAsTheirLetters(typed);
+    const std::vector<size_t> partners = bracketPartners(text);
     std::vector<bool> rightToLeft(text.size());
-    std::vector<size_t> opened;
-    for (size_t at = 0; at < text.size(); ++at) {
-        rightToLeft[at] = is_arabic_character(text[at]) || isPairedBracket(text[at]);
-        if (is_arabic_character(text[at])) opened.clear();
-        if (isOpeningBracket(text[at])) opened.push_back(at);
-        if (!isClosingBracket(text[at])) continue;
-        const auto pair = std::ranges::find(opened.rbegin(), opened.rend(), openingOf(text[at]),
-                                            [text](size_t from) { return text[from]; });
-        if (pair == opened.rend()) continue;
-        const size_t from = *pair;
-        opened.erase(std::prev(pair.base()), opened.end());
-        if (std::ranges::any_of(text.substr(from, at - from), isLetterOrDigit)) {
-            rightToLeft[from] = rightToLeft[at] = false;
-        }
+    for (size_t at = 0; at < text.size(); ++at) rightToLeft[at] = isRightToLeftLetter(text[at]);
+    for (size_t from = 0; from < text.size(); ++from) {
+        if (partners[from] == text.npos || partners[from] < from) continue;
+        const std::u32string_view inside = std::u32string_view(text).substr(from, partners[from] - from);
+        if (std::ranges::any_of(inside, isRightToLeftLetter) || !std::ranges::any_of(inside, isLetterOrDigit))
+            rightToLeft[from] = rightToLeft[partners[from]] = true;
     }
-    if (std::ranges::any_of(text, is_arabic_character)) turnEdgeMarks(text, rightToLeft);
+    if (std::ranges::any_of(text, isRightToLeftLetter)) turnEdgeMarks(text, partners, rightToLeft);
     return rightToLeft;
 }
 
@@ -124,13 +119,19 @@ std::u32string adjust_foreign_text(std::u32string_view run) {
     return run.starts_with(U' ') ? result + U' ' : result;
 }
 
+/// Right-to-left characters come one by one from the end, each letter with the marks on it after it.
 std::u32string adjust_substrings(std::u32string_view text) {
     const std::vector<bool> rightToLeft = directionsOf(text);
     std::u32string result;
     for (size_t end = text.size(); end > 0;) {
         size_t start = end - 1;
-        while (!rightToLeft[start] && start > 0 && !rightToLeft[start - 1]) --start;
-        result += adjust_foreign_text(text.substr(start, end - start));
+        if (rightToLeft[start]) {
+            while (start > 0 && isMark(text[start]) && rightToLeft[start - 1]) --start;
+            result += text.substr(start, end - start);
+        } else {
+            while (start > 0 && !rightToLeft[start - 1]) --start;
+            result += adjust_foreign_text(text.substr(start, end - start));
+        }
         end = start;
     }
     return result;
@@ -141,12 +142,18 @@ std::u32string adjust_substrings(std::u32string_view text) {
 std::u32string joinArabicLetters(std::u32string_view text) {
     if (text.size() <= 1) return std::u32string(text);
     const std::u32string typed = withLigatures(text);
-    const auto letterAt = [&typed](size_t at) { return at < typed.size() ? letterOf(typed[at]) : Letter{}; };
+    // A vowel mark stands on its letter, and comes between no two letters.
+    const auto letterAfter = [&typed](size_t at) {
+        while (++at < typed.size() && isMark(typed[at])) {
+        }
+        return at < typed.size() ? letterOf(typed[at]) : Letter{};
+    };
     std::u32string joined = typed;
     Letter previous;
     for (size_t at = 0; at < typed.size(); ++at) {
-        const Letter letter = letterAt(at);
-        if (letter.forms > 0) joined[at] = contextualForm(previous, letter, letterAt(at + 1));
+        if (isMark(typed[at])) continue;
+        const Letter letter = letterOf(typed[at]);
+        if (letter.forms > 0) joined[at] = contextualForm(previous, letter, letterAfter(at));
         previous = letter;
     }
     return joined;
