@@ -235,7 +235,15 @@ TEST(NamesInManyScripts, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
                                             "{} a(b)c)",
                                             "{} \u1EA8m(th\u1EF1c",
                                             "{} ({}",
-                                            "{} {})"}) {
+                                            "{} {})",
+                                            "{} [a] (b",
+                                            "{} (live) x",
+                                            "{} x (live) y",
+                                            "{} (2019) x",
+                                            "{} Mix (2019) x",
+                                            "{} (a) (b) {}",
+                                            "{} Mix () x",
+                                            "{} Mix ()"}) {
             const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
             EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
         }

@@ -19,12 +19,17 @@ struct Reading {
     std::vector<size_t> partners;
 
     bool isPaired(size_t at) const { return partners[at] != std::u32string_view::npos; }
+    /// Whether the pair that a closing bracket ends holds a letter or a digit.
+    bool closesWords(size_t at) const {
+        return isPaired(at) &&
+               std::ranges::any_of(text.substr(partners[at], at - partners[at]), isLetterOrDigit);
+    }
 };
 
 /// A phrase runs to its last letter or digit before the next Hebrew letter, with the signs of a number
 /// that ends it: all of "Op. 28" and "Op 5$", but not the full stop of "Op. 28.". It holds a pair of
-/// brackets whole or not at all: all of "Prelude (Op. 28)", but only the inside of "(Op. 28)". A
-/// bracket without a partner is a sign like any other: all of "Mix(1".
+/// brackets whole or not at all: all of "Prelude (Op. 28)", but only the inside of "(Op. 28)", and
+/// not an empty pair at its end. A bracket without a partner is a sign like any other: all of "Mix(1".
 size_t phraseLength(const Reading& reading, size_t from) {
     const std::u32string_view text = reading.text;
     size_t length = 0;
@@ -36,7 +41,8 @@ size_t phraseLength(const Reading& reading, size_t from) {
         afterNumber = isDigit(text[at]) || numberSign;
         if (isOpeningBracket(text[at]) && reading.isPaired(at)) ++openBrackets;
         if (closes && --openBrackets < 0) break;
-        if (openBrackets == 0 && (closes || numberSign || isLetterOrDigit(text[at]))) length = at + 1 - from;
+        const bool ends = (closes && reading.closesWords(at)) || numberSign || isLetterOrDigit(text[at]);
+        if (openBrackets == 0 && ends) length = at + 1 - from;
     }
     return length;
 }

@@ -31,8 +31,7 @@ IniDocument& arabicCache() {
 
 std::string lineInDrawingOrder(std::string_view line) {
     const std::u32string text = toCodePoints(line);
-    if (std::ranges::any_of(text, is_arabic_character))
-        return toUtf8(mirrorBrackets(adjust_arabic_text(text)));
+    if (std::ranges::any_of(text, is_arabic_character)) return toUtf8(adjust_arabic_text(text));
     return std::ranges::any_of(text, isRightToLeftLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
 }
 
