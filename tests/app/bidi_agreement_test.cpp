@@ -80,6 +80,17 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+/// Each name, with a word in place of each "{}", is drawn in FriBidi's order, for each of the words.
+void expectOrderedAsFriBidi(std::initializer_list<std::string_view> words,
+                            std::initializer_list<std::string_view> names) {
+    for (const std::string_view word : words) {
+        for (const std::string_view name : names) {
+            const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
+            EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+        }
+    }
+}
+
 class BidiAgreement : public FrameFixture, public testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
@@ -172,34 +183,74 @@ TEST(HebrewNames, AreOrderedAsFriBidiDoesIt) {
 // In Arabic the game keeps a stretch of Latin words and numbers in its typed order, where the algorithm
 // lets a number after Arabic letters read as Arabic: "[2019 remaster]" and "2 > 1" are Hebrew cases.
 TEST(BracketedNames, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
-    for (const std::string_view word : {"\u05E9\u05D9\u05E8", "\u0623\u063A\u0646\u064A\u0629"}) {
-        for (const std::string_view name : {"{} [remaster 2019]",
-                                            "{} {live}",
-                                            "{} <demo>",
-                                            "{} \u00ABMoon\u00BB",
-                                            "{} \u2039Moon\u203A",
-                                            "{} [{}]",
-                                            "[{}] {}",
-                                            "{} {{}}",
-                                            "{} <{}>",
-                                            "{} \u00AB{}\u00BB",
-                                            "{} \u2039{}\u203A",
-                                            "{} [Op. 28] {}",
-                                            "{} [2nd {}]",
-                                            "{} <3",
-                                            "{} x > y",
-                                            "{} [live",
-                                            "{} live]",
-                                            "{} [a (b) c]",
-                                            "{} {[(1)]}",
-                                            "{} \u300C{}\u300D",
-                                            "{} \u27E8x\u27E9",
-                                            "{} x \u2264 {}",
-                                            "{} \uFF08{}\uFF09"}) {
-            const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
-            EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
-        }
-    }
+    const std::initializer_list<std::string_view> words = {"\u05E9\u05D9\u05E8",
+                                                           "\u0623\u063A\u0646\u064A\u0629"};
+    expectOrderedAsFriBidi(words, {"{} [remaster 2019]",
+                                   "{} {live}",
+                                   "{} <demo>",
+                                   "{} \u00ABMoon\u00BB",
+                                   "{} \u2039Moon\u203A",
+                                   "{} [{}]",
+                                   "[{}] {}",
+                                   "{} {{}}",
+                                   "{} <{}>",
+                                   "{} \u00AB{}\u00BB",
+                                   "{} \u2039{}\u203A",
+                                   "{} [Op. 28] {}",
+                                   "{} [2nd {}]",
+                                   "{} <3",
+                                   "{} x > y",
+                                   "{} [live",
+                                   "{} live]",
+                                   "{} [a (b) c]",
+                                   "{} {[(1)]}",
+                                   "{} \u300C{}\u300D",
+                                   "{} \u27E8x\u27E9",
+                                   "{} x \u2264 {}",
+                                   "{} \uFF08{}\uFF09"});
+}
+
+// Letters of every script read their own way, wherever they stand in the character set: Vietnamese,
+// Greek, Cyrillic and Chinese as Latin does. A mark, whether an accent typed after its letter, a Hebrew
+// point or an Arabic vowel, goes where its letter goes and is drawn after it. A bracket that pairs with
+// nothing is a sign like any other, inside a word or at its edge.
+TEST(NamesInManyScripts, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    expectOrderedAsFriBidi(
+        {"\u05E9\u05D9\u05E8", "\u05E9\u05C1\u05B4\u05D9\u05E8", "\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD",
+         "\u0623\u063A\u0646\u064A\u0629", "\u0623\u064F\u063A\u0652\u0646\u0650\u064A\u064E\u0629"},
+        {"{} \u1EA8m th\u1EF1c",
+         "\u1EA8m th\u1EF1c {}",
+         "{} Ph\u1EDF b\u00F2 {}",
+         "{} \u039C\u03BF\u03C5\u03C3\u03B9\u03BA\u03AE",
+         "{} \u041C\u0443\u0437\u044B\u043A\u0430 {}",
+         "{} \u97F3\u697D",
+         "{} \u6771\u4EAC (live)",
+         "{} \u0218\u0259 \u0250",
+         "{} Cafe\u0301",
+         "Cafe\u0301 {}",
+         "{} A\u0301rbol {}",
+         "{} Vie\u0302\u0301t",
+         "{} \u00C5\u0308 o\u0323\u0302",
+         "{} Mix(1",
+         "{} Mix)1",
+         "{} Mix(",
+         "{} (Mix",
+         "{} Mix)",
+         "{} Mix] {}",
+         "{} [Mix {}",
+         "({} Mix",
+         "{} a(b)c)",
+         "{} \u1EA8m(th\u1EF1c",
+         "{} ({}",
+         "{} {})",
+         "{} [a] (b",
+         "{} (live) x",
+         "{} x (live) y",
+         "{} (2019) x",
+         "{} Mix (2019) x",
+         "{} (a) (b) {}",
+         "{} Mix () x",
+         "{} Mix ()"});
 }
 
 INSTANTIATE_TEST_SUITE_P(RightToLeft, BidiAgreement, testing::Values(Language::hebrew, Language::arabic),

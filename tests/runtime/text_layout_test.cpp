@@ -48,5 +48,68 @@ TEST(TextLayout, FindsTheInkInsideTheLineBox) {
     EXPECT_EQ(ink(" ", {0, 0}).height, 0);
 }
 
+// Accents typed after their letter, Hebrew points and Arabic vowels are in the fonts, and each is drawn
+// on its letter: within the letter's width, above, below or inside it as the mark is meant, and a
+// second mark on the same side clear of the first. A mark moves the pen on by nothing.
+TEST(TextLayout, DrawsEachMarkOnItsLetter) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        for (const auto& [first, last] : {std::pair{0x05B0, 0x05C7}, {0x0300, 0x036F}, {0x064B, 0x0652}}) {
+            for (int mark = first; mark <= last; ++mark)
+                EXPECT_TRUE(font.hasGlyph(static_cast<char32_t>(mark))) << std::hex << mark << " in " << file;
+        }
+
+        const auto ink = [&](std::u32string_view text) {
+            return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
+        };
+        enum class Side { above, below, inside, aboveRight };
+        struct Case {
+            std::u32string_view letter;
+            std::u32string_view marks;
+            Side side;
+        };
+        for (const auto& [letter, marks, side] : {
+                 Case{U"e", U"\u0301", Side::above},                  // acute
+                 Case{U"E", U"\u0301", Side::above},                  // over a capital, clear of it
+                 Case{U"W", U"\u0303", Side::above},                  // tilde over a wide letter
+                 Case{U"o", U"\u0323", Side::below},                  // dot below
+                 Case{U"e", U"\u0302\u0301", Side::above},            // circumflex, and an acute over it
+                 Case{U"\u05D1", U"\u05B8", Side::below},             // bet with qamats
+                 Case{U"\u05D1", U"\u05BC", Side::inside},            // bet with dagesh
+                 Case{U"\u05D5", U"\u05B9", Side::above},             // vav with holam
+                 Case{U"\u05E9", U"\u05C1", Side::aboveRight},        // shin with its dot
+                 Case{U"\u05E9", U"\u05C1\u05B4", Side::aboveRight},  // and a hiriq under it
+                 Case{U"\uFECF", U"\u064E", Side::above},             // ghain with fatha
+                 Case{U"\uFEE7", U"\u0650", Side::below},             // noon with kasra
+             }) {
+            const std::u32string marked = std::u32string(letter) + std::u32string(marks);
+            const Rect plain = ink(letter);
+            const Rect both = ink(marked);
+            const Rect first = ink(marks.substr(0, 1));
+            const std::string name = toUtf8(marked) + " in " + std::string(file);
+            EXPECT_NEAR(font.width(toUtf8(marked)), font.width(toUtf8(letter)), 1e-9) << name;
+            EXPECT_GE(both.x, plain.x - 2) << name;
+            EXPECT_LE(both.right(), plain.right() + 2) << name;
+            switch (side) {
+                case Side::above:
+                case Side::aboveRight: EXPECT_LE(both.y, plain.y - 0.9 * first.height) << name; break;
+                case Side::below:
+                    EXPECT_GE(both.bottom(), plain.bottom() + 0.9 * first.height) << name;
+                    break;
+                case Side::inside: EXPECT_EQ(both, plain) << name; break;
+            }
+            if (marks.size() == 2 && side == Side::above) {
+                EXPECT_LE(both.y, plain.y - 0.9 * (first.height + ink(marks.substr(1)).height)) << name;
+            }
+        }
+        // The dot of shin stands over its right arm.
+        const Rect shin = ink(U"\u05E9");
+        const Rect dotted = ink(U"\u05E9\u05C1");
+        EXPECT_EQ(dotted.right(), shin.right()) << file;
+    }
+}
+
 }  // namespace
 }  // namespace runtime

@@ -10,11 +10,8 @@ namespace app {
 std::u32string joinArabicLetters(std::u32string_view text);
 
 /// Joins the letters and puts the text into drawing order: Arabic runs are reversed, all others keep
-/// their reading order, and the runs change places.
+/// their reading order, and the runs change places. Brackets and signs such as "<" that read from right
+/// to left are mirrored.
 std::u32string adjust_arabic_text(std::u32string_view text);
-
-/// Mirrors the brackets and signs such as "<" of a text in drawing order, but for the pairs of brackets
-/// around Latin words or numbers.
-std::u32string mirrorBrackets(std::u32string text);
 
 }  // namespace app

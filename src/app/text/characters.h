@@ -2,22 +2,37 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/text/bidi_class.h"
 
 namespace app {
 
-constexpr bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
+inline bool isDigit(char32_t c) {
+    return bidiClassOf(c) == BidiClass::EN;
 }
 
-/// Latin with all its accents, Greek and Cyrillic.
-constexpr bool isLeftToRightLetter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x024F) ||
-           (c >= 0x0370 && c <= 0x04FF);
+/// A letter of a script that is written from left to right: Latin with all its accents, Greek,
+/// Cyrillic, Chinese and the others.
+inline bool isLeftToRightLetter(char32_t c) {
+    return bidiClassOf(c) == BidiClass::L;
 }
 
-constexpr bool isLetterOrDigit(char32_t c) {
+/// A letter of Hebrew, Arabic or another script written from right to left.
+inline bool isRightToLeftLetter(char32_t c) {
+    const BidiClass bidiClass = bidiClassOf(c);
+    return bidiClass == BidiClass::R || bidiClass == BidiClass::AL;
+}
+
+inline bool isLetterOrDigit(char32_t c) {
     return isLeftToRightLetter(c) || isDigit(c);
+}
+
+/// A mark that is drawn on the character before it, such as an accent or a Hebrew vowel point.
+inline bool isMark(char32_t c) {
+    return bidiClassOf(c) == BidiClass::NSM;
 }
 
 /// The signs that read with a number beside them: per cent, degrees, currencies, "#".
@@ -30,13 +45,10 @@ constexpr bool isNumberSign(char32_t c) {
     return c >= 0x20A0 && c <= 0x20CF;
 }
 
-constexpr bool isHebrewLetter(char32_t c) {
-    return c >= 0x05D0 && c <= 0x05EA;
-}
-
-/// The question mark, the letters and their joined forms; not vowel marks, the tatweel or digits.
-constexpr bool is_arabic_character(char32_t c) {
-    return (c >= 0x061F && c <= 0x063D) || (c >= 0x0641 && c <= 0x064A) || (c >= 0xFE80 && c <= 0xFEFC);
+/// The letters of Arabic and of the scripts written like it, with the Arabic question mark and their
+/// joined forms; not vowel marks or digits.
+inline bool is_arabic_character(char32_t c) {
+    return bidiClassOf(c) == BidiClass::AL;
 }
 
 /// The brackets that pair up across a text, each opening one beside its closing one: the ASCII three, and
@@ -61,10 +73,6 @@ constexpr bool isClosingBracket(char32_t c) {
     return at != pairedBrackets.npos && at % 2 == 1;
 }
 
-constexpr bool isPairedBracket(char32_t c) {
-    return pairedBrackets.find(c) != pairedBrackets.npos;
-}
-
 /// The opening bracket that a closing one pairs with.
 constexpr char32_t openingOf(char32_t closing) {
     return pairedBrackets[pairedBrackets.find(closing) - 1];
@@ -77,5 +85,14 @@ constexpr char32_t mirrored(char32_t c) {
     }
     return c;
 }
+
+/// For each bracket that pairs up, where its partner stands; npos for every other character. A
+/// closing bracket pairs with the nearest opening one of its kind that is still open, and closes
+/// whatever was opened after that.
+std::vector<size_t> bracketPartners(std::u32string_view text);
+
+/// The text with each mark on a letter or digit replaced by that character, so that a mark goes where
+/// its letter goes.
+std::u32string withMarksAsTheirLetters(std::u32string_view text);
 
 }  // namespace app

@@ -31,13 +31,12 @@ IniDocument& arabicCache() {
 
 std::string lineInDrawingOrder(std::string_view line) {
     const std::u32string text = toCodePoints(line);
-    if (std::ranges::any_of(text, is_arabic_character))
-        return toUtf8(mirrorBrackets(adjust_arabic_text(text)));
-    return std::ranges::any_of(text, isHebrewLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
+    if (std::ranges::any_of(text, is_arabic_character)) return toUtf8(adjust_arabic_text(text));
+    return std::ranges::any_of(text, isRightToLeftLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
 }
 
 bool holdsRightToLeft(std::u32string_view text) {
-    return std::ranges::any_of(text, [](char32_t c) { return isHebrewLetter(c) || is_arabic_character(c); });
+    return std::ranges::any_of(text, isRightToLeftLetter);
 }
 
 bool liesInLatinPhrase(std::u32string_view row, size_t blank) {

@@ -21,8 +21,7 @@ constexpr std::string_view reversedPlaceholder = "}a{";
 std::string forDrawing(std::string_view text) {
     switch (global.lang_index) {
         case Language::hebrew: return reverse_string(text);
-        case Language::arabic:
-            return runtime::toUtf8(mirrorBrackets(runtime::toCodePoints(fix_arabic(text))));
+        case Language::arabic: return fix_arabic(text);
         default: return std::string(text);
     }
 }

@@ -110,12 +110,10 @@ void Batcher::draw(const runtime::TextCommand& command) {
         return Vertex(toPixels_(runtime::placed(corner, command)), brush.at(corner), uv);
     };
     for (size_t line = 0; line < layout.lines.size(); ++line) {
-        Point at = layout.lineStart(line, pen);
-        for (const char32_t character : layout.lines[line].characters) {
+        for (const auto& [character, at] : layout.placedLine(line, pen)) {
             const Atlas::Glyph& glyph = atlas_.glyph(layout.face, character, em);
             use(glyph.region.page);
             addPicture(runtime::Mapping{pen.font.size, at}(glyph.box), glyph.region.uv, vertex);
-            at.x += layout.face.advance(character) * pen.font.size;
         }
     }
 }

@@ -73,21 +73,53 @@ Point TextLayout::lineStart(size_t line, const Pen& pen) const {
             box(pen).y + static_cast<double>(line) * lineSpacing + face.ascender() * fontSize};
 }
 
+std::vector<TextLayout::Placed> TextLayout::placedLine(size_t line, const Pen& pen) const {
+    std::vector<Placed> placed;
+    Point at = lineStart(line, pen);
+    size_t letter = 0;
+    // The ink of the marks on the letter so far, each pushed clear of those before it on its side.
+    std::vector<Rect> marks;
+    for (const char32_t character : lines[line].characters) {
+        if (placed.empty() || !face.isMark(character)) {
+            letter = placed.size();
+            marks.clear();
+            placed.push_back({character, at});
+            at.x += face.advance(character) * fontSize;
+            continue;
+        }
+        const Placed& base = placed[letter];
+        Point markPen = base.pen + face.markStep(base.character, character) * fontSize;
+        const Rect letterInk = inkOf(base.character, base.pen);
+        Rect ink = inkOf(character, markPen);
+        const bool above = ink.y + ink.height / 2 < letterInk.y + letterInk.height / 2;
+        for (const Rect& earlier : marks) {
+            if (!ink.overlaps(earlier)) continue;
+            const double push = above ? earlier.y - ink.bottom() : earlier.bottom() - ink.y;
+            const double gap = (above ? -0.04 : 0.04) * fontSize;
+            markPen.y += push + gap;
+            ink = ink.moved({0, push + gap});
+        }
+        marks.push_back(ink);
+        placed.push_back({character, markPen});
+    }
+    return placed;
+}
+
+Rect TextLayout::inkOf(char32_t character, Point pen) const {
+    const Rect ink = face.ink(character);
+    return {pen.x + ink.x * fontSize, pen.y + ink.y * fontSize, ink.width * fontSize, ink.height * fontSize};
+}
+
 Rect inkBox(const TextCommand& command) {
     const TextLayout layout(command.pen.font, command.text, command.options.wrap);
     std::vector<Point> corners;
     for (size_t line = 0; line < layout.lines.size(); ++line) {
-        Point pen = layout.lineStart(line, command.pen);
-        for (const char32_t character : layout.lines[line].characters) {
-            const Rect ink = layout.face.ink(character);
-            if (ink.width > 0 && ink.height > 0) {
-                const Rect box{pen.x + ink.x * layout.fontSize, pen.y + ink.y * layout.fontSize,
-                               ink.width * layout.fontSize, ink.height * layout.fontSize};
-                for (const Point corner : {box.topLeft(), Point{box.right(), box.y},
-                                           Point{box.x, box.bottom()}, Point{box.right(), box.bottom()}})
-                    corners.push_back(placed(corner, command));
-            }
-            pen.x += layout.face.advance(character) * layout.fontSize;
+        for (const auto& [character, pen] : layout.placedLine(line, command.pen)) {
+            const Rect box = layout.inkOf(character, pen);
+            if (box.width <= 0 || box.height <= 0) continue;
+            for (const Point corner : {box.topLeft(), Point{box.right(), box.y}, Point{box.x, box.bottom()},
+                                       Point{box.right(), box.bottom()}})
+                corners.push_back(placed(corner, command));
         }
     }
     if (corners.empty()) return {};

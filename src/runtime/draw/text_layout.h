@@ -25,11 +25,22 @@ struct TextLayout {
     /// Where a line's baseline begins, as seen from the drawing point.
     Point lineStart(size_t line, const Pen& pen) const;
 
+    struct Placed {
+        char32_t character;
+        Point pen;  ///< on the baseline, as seen from the drawing point
+    };
+    /// Where each character of a line is drawn. A mark sits on the letter before it, and a second
+    /// mark on the same side of the letter clear of the first.
+    std::vector<Placed> placedLine(size_t line, const Pen& pen) const;
+
     Typeface& face;
     double fontSize;
     double lineSpacing;
     std::vector<Line> lines;
     Size size;
+
+    /// The box of a character's ink drawn from this pen place.
+    Rect inkOf(char32_t character, Point pen) const;
 
 private:
     void addParagraph(std::u32string_view paragraph, double wrapWidth);

@@ -1,10 +1,34 @@
 #include "runtime/draw/typeface.h"
 
 #include <freetype/freetype.h>
+#include <freetype/tttables.h>
 
 #include <algorithm>
 
 namespace runtime {
+namespace {
+
+/// The table that the font builder writes: two counts, then records of a character, a kind and a
+/// point, in font units with y upward, all big-endian.
+constexpr FT_ULong markTable = FT_MAKE_TAG('M', 'R', 'K', 'P');
+constexpr size_t countsSize = 4;
+constexpr size_t recordSize = 10;
+
+std::uint32_t bigEndian(const std::vector<FT_Byte>& bytes, size_t at, size_t length) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < length; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+double signedUnits(const std::vector<FT_Byte>& bytes, size_t at) {
+    return static_cast<std::int16_t>(bigEndian(bytes, at, 2));
+}
+
+std::uint64_t letterKey(char32_t letter, int kind) {
+    return static_cast<std::uint64_t>(letter) << 16 | static_cast<std::uint16_t>(kind);
+}
+
+}  // namespace
 
 struct Typeface::Face {
     explicit Face(std::string fileBytes) : bytes(std::move(fileBytes)) {
@@ -31,6 +55,26 @@ Typeface::Typeface(std::string bytes) : face_(std::make_unique<Face>(std::move(b
     if (!face_->face) return;
     ascender_ = face_->toEms(face_->face->ascender);
     lineHeight_ = face_->toEms(face_->face->ascender - face_->face->descender);
+
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face_->face, markTable, 0, nullptr, &length) != 0 || length < countsSize) return;
+    std::vector<FT_Byte> table(length);
+    FT_Load_Sfnt_Table(face_->face, markTable, 0, table.data(), &length);
+    const size_t markCount = bigEndian(table, 0, 2);
+    const size_t letterCount = bigEndian(table, 2, 2);
+    if (length < countsSize + (markCount + letterCount) * recordSize) return;
+    for (size_t record = 0; record < markCount + letterCount; ++record) {
+        const size_t at = countsSize + record * recordSize;
+        const auto character = static_cast<char32_t>(bigEndian(table, at, 4));
+        const auto kind = static_cast<int>(bigEndian(table, at + 4, 2));
+        const Point point{face_->toEms(static_cast<FT_Pos>(signedUnits(table, at + 6))),
+                          -face_->toEms(static_cast<FT_Pos>(signedUnits(table, at + 8)))};
+        if (record < markCount) {
+            marks_[character] = {kind, point};
+        } else {
+            letterPlaces_[letterKey(character, kind)] = point;
+        }
+    }
 }
 
 Typeface::~Typeface() = default;
@@ -55,6 +99,22 @@ Rect Typeface::ink(char32_t codePoint) {
                          face_->toEms(metrics.width), face_->toEms(metrics.height)};
     }
     return entry->second;
+}
+
+bool Typeface::isMark(char32_t codePoint) {
+    if (marks_.contains(codePoint)) return true;
+    const Rect glyphInk = ink(codePoint);
+    return advance(codePoint) == 0 && glyphInk.width > 0 && glyphInk.height > 0;
+}
+
+Point Typeface::markStep(char32_t letter, char32_t mark) {
+    if (const auto place = marks_.find(mark); place != marks_.end()) {
+        const auto taking = letterPlaces_.find(letterKey(letter, place->second.kind));
+        if (taking != letterPlaces_.end()) return taking->second - place->second.point;
+    }
+    const Rect letterInk = ink(letter);
+    const Rect markInk = ink(mark);
+    return {letterInk.x + letterInk.width / 2 - (markInk.x + markInk.width / 2), 0};
 }
 
 GlyphBitmap Typeface::render(char32_t codePoint, int pixelsAcross, int pixelsDown) {

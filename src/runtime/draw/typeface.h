@@ -33,6 +33,13 @@ public:
     /// downward; empty for a blank.
     Rect ink(char32_t codePoint);
 
+    /// An accent or a point, drawn on the character before it without moving the pen.
+    bool isMark(char32_t codePoint);
+    /// The step from a letter's pen place to that of a mark on it, in ems, y growing downward: the
+    /// places where the font puts such a mark on that letter, or else the mark centred over the
+    /// letter's ink.
+    Point markStep(char32_t letter, char32_t mark);
+
     /// Unhinted, at this many pixels to the em across and down.
     GlyphBitmap render(char32_t codePoint, int pixelsAcross, int pixelsDown);
 
@@ -44,6 +51,14 @@ private:
     double lineHeight_ = 1;
     std::unordered_map<char32_t, double> advances_;
     std::unordered_map<char32_t, Rect> inks_;
+    /// From the font's table of mark places: each mark's kind and its point that goes on a letter,
+    /// and for each letter and kind of mark, the point that takes it; in ems, y downward.
+    struct MarkPlace {
+        int kind = 0;
+        Point point;
+    };
+    std::unordered_map<char32_t, MarkPlace> marks_;
+    std::unordered_map<std::uint64_t, Point> letterPlaces_;
 };
 
 }  // namespace runtime
