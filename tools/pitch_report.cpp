@@ -1,6 +1,7 @@
 // Prints, by register, how well the microphone's note check hears a folder of recorded piano notes.
 // A recording is `<MIDI number>.wav` at any depth: 16 kHz, mono, 16-bit, cut at the attack.
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -112,12 +113,20 @@ void printTable(const std::vector<Recording>& recordings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: quorvel-pitch-report FOLDER\n");
-        return 2;
-    }
+    std::string folder;
+    CLI::App commandLine(
+        "Prints, by register, how well the microphone's note check hears a folder of recorded piano notes: "
+        "how often each note is heard right, how often a neighbour or loud noise is taken for it, and how "
+        "long it takes.");
+    commandLine
+        .add_option(
+            "FOLDER", folder,
+            "Recordings named <MIDI number>.wav, at any depth: 16 kHz, mono, 16-bit, cut at the attack")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(commandLine, argc, argv);
     try {
-        printTable(readFolder(argv[1]));
+        printTable(readFolder(folder));
     } catch (const std::exception& error) {
         fmt::print(stderr, "quorvel-pitch-report: {}\n", error.what());
         return 1;

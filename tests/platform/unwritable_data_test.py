@@ -4,8 +4,8 @@ it still starts and plays, keeps what was saved before, and tells that an import
 
     unwritable_data_test.py REPLAY_TOOL SONG.mid
 
-It mounts its own small folders, so it runs in a mount namespace of its own, and is skipped where none
-can be made."""
+It mounts its own small folders, so it runs in a mount namespace of its own, and is skipped, saying why,
+where none can be made."""
 import json
 import os
 import shutil
@@ -99,11 +99,30 @@ def main(tool, song):
     print("With a full or read-only data folder the game plays, keeps its imports and saves no new one.")
 
 
+def root_is_a_mount_point():
+    with open("/proc/self/mountinfo") as mounts:
+        return any(line.split()[4] == "/" for line in mounts)
+
+
+def why_no_namespace():
+    """Why the test's own mounts cannot be kept from the rest of the system here, if they cannot."""
+    tried = subprocess.run(["unshare", "-m", "--propagation", "private", "true"], capture_output=True, text=True)
+    if tried.returncode == 0:
+        return None
+    if os.geteuid() != 0:
+        return "a mount namespace takes root"
+    if not root_is_a_mount_point():
+        # A namespace's mounts are made private from / down, and only a mount point takes that.
+        return ("/ is not a mount point, as in a chroot: bind the root folder onto itself first "
+                "(mount --rbind ROOT ROOT) and enter the chroot after that")
+    return tried.stderr.strip()
+
+
 if __name__ == "__main__":
     if os.environ.get("QUORVEL_OWN_MOUNTS") != "1":
         env = dict(os.environ, QUORVEL_OWN_MOUNTS="1")
-        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
-            print("No mount namespace can be made here.")
+        if reason := why_no_namespace():
+            print(f"Skipped, for no mount namespace can be made here: {reason}.")
             sys.exit(SKIPPED)
         os.execvpe("unshare", ["unshare", "-m", "--propagation", "private", sys.argv[0], *sys.argv[1:]], env)
     main(*sys.argv[1:])

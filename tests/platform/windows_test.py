@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The Windows build under wine and Xvfb: it opens its window, a song is chosen from the menu with the
-mouse, and the song sounds. Where to click is asked of the replay tool, which lays out the same screens.
+"""The Windows build under wine and Xvfb: the zip holds the game and its licences, the game opens its
+window, a song is chosen from the menu with the mouse, and the song sounds. Where to click is asked of
+the replay tool, which lays out the same screens.
 
     windows_test.py ZIP REPLAY_TOOL
 """
@@ -69,7 +70,15 @@ def sounds_now(raw):
 
 def main(package, tool):
     work = tempfile.mkdtemp()
-    zipfile.ZipFile(package).extractall(work)
+    archive = zipfile.ZipFile(package)
+    # The licences' texts go with every copy of the game.
+    names = {name.split("/", 1)[-1] for name in archive.namelist()}
+    licences = ("MIT", "OFL-1.1", "Apache-2.0", "Unicode")
+    missing = {"quorvel.exe", "NOTICE.md", *(f"licences/{name}.txt" for name in licences)}
+    missing -= names
+    if missing:
+        sys.exit(f"the zip lacks {', '.join(sorted(missing))}")
+    archive.extractall(work)
     program = next(os.path.join(root, "quorvel.exe") for root, _, names in os.walk(work) if "quorvel.exe" in names)
     raw = os.path.join(work, "sound.raw")
     env = dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",

@@ -151,7 +151,9 @@ def write(collected, family, weight, path):
     builder.setupHorizontalMetrics({names[code]: (advance, getattr(outline, "xMin", 0))
                                     for code, (outline, advance) in glyphs.items()})
     builder.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT)
-    builder.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, usWinAscent=ASCENT, usWinDescent=DESCENT)
+    # fsType 0: installable, as the faces it is made from are (the builder's default forbids editing).
+    builder.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, usWinAscent=ASCENT, usWinDescent=DESCENT,
+                     fsType=0)
     builder.setupNameTable({"familyName": family, "styleName": weight, "copyright": NOTICE})
     builder.setupPost(keepGlyphNames=False)
     builder.font[MARKS_TABLE] = newTable(MARKS_TABLE)

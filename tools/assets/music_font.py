@@ -111,8 +111,9 @@ def main(folder, output):
     builder.setupHorizontalMetrics({names[code]: (round(advance), getattr(outline, "xMin", 0))
                                     for code, (outline, advance) in glyphs.items()})
     builder.setupHorizontalHeader(ascent=HALF_LINE, descent=-HALF_LINE)
+    # fsType 0: installable, as the published font is (the builder's default forbids editing).
     builder.setupOS2(sTypoAscender=HALF_LINE, sTypoDescender=-HALF_LINE, usWinAscent=HALF_LINE,
-                     usWinDescent=HALF_LINE)
+                     usWinDescent=HALF_LINE, fsType=0)
     builder.setupNameTable({"familyName": "Quorvel Notation", "styleName": "Regular", "copyright": NOTICE})
     builder.setupPost(keepGlyphNames=False)
     Path(output).parent.mkdir(parents=True, exist_ok=True)
