@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "app/global.h"
 #include "catalogue/screen/menu_screen.h"
@@ -16,6 +17,7 @@ namespace catalogue {
 namespace {
 
 TEST(TopBarExtras, CoinsShowAtLeastFourDigits) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double coins;
         std::string_view shown;
@@ -29,9 +31,9 @@ TEST(TopBarExtras, CoinsShowAtLeastFourDigits) {
                  {9e15, "9000000000000000"},
                  // Beyond what a count holds, and below nothing: the nearest that it can show.
                  {1e19, "9223372036854775807"},
-                 {INFINITY, "9223372036854775807"},
+                 {infinity, "9223372036854775807"},
                  {-5, "0000"},
-                 {-INFINITY, "0000"},
+                 {-infinity, "0000"},
                  {std::nan(""), "0000"}};
     for (const auto& [coins, shown] : cases) EXPECT_EQ(coinsText(coins), shown) << coins;
 }
