@@ -1,5 +1,6 @@
 #include "app/outlined.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -45,6 +46,25 @@ void draw_sprite_outlined(Canvas& canvas, const runtime::Sprite& sprite, Point a
     copy.tint = runtime::colour::darkGrey;
     for (const Point offset : offsetsOf({.distance = distance})) canvas.sprite(sprite, at + offset, copy);
     canvas.sprite(sprite, at, options);
+}
+
+void drawButtonDisc(Canvas& canvas, Point centre, double radius, bool isTouched) {
+    using runtime::Paint;
+    using runtime::rgb;
+    constexpr double rimAlpha = 0.55;
+    canvas.circle(
+        centre, radius,
+        isTouched ? Paint{runtime::colour::grey} : Paint::vertical(rgb(74, 94, 150), rgb(40, 52, 96)));
+    canvas.circle(centre, radius, Paint::outline(runtime::colour::white, 2, rimAlpha));
+}
+
+void draw_sprite_on_disc(Canvas& canvas, const runtime::Sprite& sprite, Point at) {
+    constexpr double iconShare = 0.72;
+    constexpr double margin = 4;
+    const runtime::Rect box = sprite.box(at);
+    drawButtonDisc(canvas, box.centre(), std::min(box.width, box.height) / 2 - margin);
+    const runtime::Point shift = sprite.box({}, iconShare).centre();
+    canvas.sprite(sprite, {box.centre().x - shift.x, box.centre().y - shift.y}, {.scale = iconShare});
 }
 
 }  // namespace app

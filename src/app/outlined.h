@@ -37,4 +37,10 @@ void drawOutline(runtime::Canvas& canvas, runtime::Point at, std::string_view te
 void draw_sprite_outlined(runtime::Canvas& canvas, const runtime::Sprite& sprite, runtime::Point at,
                           double distance, const runtime::SpriteOptions& options = {});
 
+/// The dark round plate of a button of the game's screens, lit from above, or grey while it is touched.
+void drawButtonDisc(runtime::Canvas& canvas, runtime::Point centre, double radius, bool isTouched = false);
+/// The sprite, a little smaller, on such a plate that fills its box: a white icon that must read on a light
+/// ground, such as the sheet's page.
+void draw_sprite_on_disc(runtime::Canvas& canvas, const runtime::Sprite& sprite, runtime::Point at);
+
 }  // namespace app

@@ -19,7 +19,11 @@ void oExit_ZUB::drawGuiEnd(runtime::Canvas& canvas) {
     if (!host_.staysAwake()) deactivate();
     if (host_.isHidden()) return;
 
-    app::draw_sprite_outlined(canvas, sExit, host_.at, 1);
+    if (host_.standsOnPage()) {
+        app::draw_sprite_on_disc(canvas, sExit, host_.at);
+    } else {
+        app::draw_sprite_outlined(canvas, sExit, host_.at, 1);
+    }
     followFinger();
 }
 

@@ -16,6 +16,8 @@ public:
         std::function<bool()> staysAwake = [] { return true; };
         std::function<bool()> isHidden = [] { return false; };
         std::function<bool()> takesPress = [] { return true; };
+        /// A light page lies behind the button, on which its white outline would not be seen.
+        std::function<bool()> standsOnPage = [] { return false; };
     };
 
     explicit oExit_ZUB(Host host);

@@ -279,18 +279,25 @@ TEST_F(Ads, ResumingPracticeShowsOnlyALoadedBanner) {
     }
 }
 
-TEST_F(Ads, TheBannerGoesWhenTheTilesHaveRunOutThoughTheSheetPlaysOn) {
+TEST_F(Ads, TheBannerStaysAwayWhileTheSheetsLastMeasurePlaysOnAsTheEnd) {
     playWithBanner("sheet-practice");
-    const auto* controller = runtime::find<game::oGameLandscape>();
+    const game::PlayState& state = runtime::find<game::oGameLandscape>()->scene()->state;
     ASSERT_TRUE(game.runUntil(
         [&] {
             if (const auto key = waitingKey()) game.tap(*key);
-            return controller->scene()->strip.hasRunOut();
+            return state.awaitsSheetEnd;
         },
         1000));
-    ASSERT_FALSE(controller->scene()->sheet->hasReachedEnd());
-    game.run();
-    EXPECT_EQ(house().box(), std::nullopt);
+    int frames = 0;
+    bool tilesRanOut = false;
+    while (!game.has("oScore") && frames < 1000) {
+        EXPECT_EQ(house().box(), std::nullopt) << "in frame " << frames << " of the wait";
+        tilesRanOut |= state.hasRunOut;
+        game.run();
+        ++frames;
+    }
+    EXPECT_TRUE(tilesRanOut);
+    EXPECT_GT(frames, 60);
 }
 
 // On a landscape screen of any shape the menu's banner stands between the top bar's buttons, a little

@@ -56,11 +56,13 @@ TEST_F(Progress, OnlyABetterScoreIsKeptAndARowReadsItBack) {
     EXPECT_EQ(progress.medals_sheet.easy, 0);
 }
 
-TEST_F(Progress, TheStoredCoinsAreReadWithinWhatACounterShows) {
+TEST_F(Progress, TheStoredCoinsAreReadWhole) {
     const struct {
         std::string_view stored;
         double coins;
-    } cases[] = {{"1234", 1234}, {"1e19", mostCoins}, {"-5", 0}, {"nan", 50}, {"many", 50}};
+    } cases[] = {{"1234", 1234}, {"99999", 99'999}, {"100000", 100'000}, {"1234567", 1'234'567},
+                 {"1e19", 1e19}, {"-5", -5},        {"nan", 50},         {"inf", 50},
+                 {"many", 50}};
     for (const auto& [stored, coins] : cases) {
         data.write("achievements.ini", fmt::format("[player1]\nscore={}\n", stored));
         read_ini_score();

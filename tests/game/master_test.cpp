@@ -1,8 +1,13 @@
 // The master level: the countdown, the judging of rhythm, the failure and the score.
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "app/storage/settings.h"
 #include "game/controls/progress_bar.h"
 #include "game/game_fixture.h"
 #include "game/score/result.h"
+#include "song/import/imported_list.h"
 
 namespace test {
 namespace {
@@ -13,6 +18,20 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return game.scene().strip[tile].y() >= 950; }));
     }
     static bool hasFailed(const FallingGame& game) { return game.has("o_message_general"); }
+
+    /// Where the speed slider's handle stands, as the percentage that its place on the track stands for.
+    static double speedAtHandle(const FallingGame& game) {
+        constexpr runtime::Rect track{560, 290, 800, 20};
+        constexpr double fullSpeed = 150;
+        for (const runtime::Command& command : game.lastFrame().gui) {
+            const auto* box = std::get_if<runtime::BoxCommand>(&command.what);
+            if (box && box->box.width == 30 && box->box.height == 60)
+                return (box->box.centre().x - track.x) / track.width * fullSpeed;
+        }
+        throw std::runtime_error("no handle on the speed slider");
+    }
+    /// The speed at which the strip moves, in percent.
+    static double speedOfStrip() { return 100 * song::global.acceleration * song::global.speedListen; }
 };
 
 TEST(Tally, JudgesAPressByItsDistanceFromTheLine) {
@@ -88,6 +107,54 @@ TEST_F(Master, UnpressedNotesAreSilentAndTheFifthOffersASlowerTry) {
     game.run();
     EXPECT_TRUE(game.has("oStartGame_ZUB"));
     EXPECT_TRUE(game.shows("64%"));
+}
+
+TEST_F(Master, EachSlowerTryStartsAFifthBelowTheSpeedThatFailedAndItsHandleShowsIt) {
+    const struct {
+        double chosen;
+        std::vector<int> tries;  ///< as shown after each failure in a row, the speed left as it came
+    } cases[] = {{80, {64, 51, 41}},
+                 {46, {37, 29, 24}},
+                 {27, {22, 17, 15}},  // never below the slider's slowest
+                 {150, {120, 96, 77}},
+                 {15, {15}}};
+    FallingGame game(data, "master", scale());
+    for (const auto& [chosen, tries] : cases) {
+        SCOPED_TRACE(chosen);
+        ASSERT_TRUE(game.shows("80%"));
+        game.tap({560 + chosen / 150 * 800, 300});
+        ASSERT_TRUE(game.shows(fmt::format("{}%", chosen)));
+        for (const int shown : tries) {
+            game.start();
+            ASSERT_TRUE(game.runUntil([&] { return hasFailed(game); }, 20000));
+            game.tapText("Try it slower");
+            game.run();
+            EXPECT_TRUE(game.shows(fmt::format("{}%", shown))) << shown;
+            EXPECT_NEAR(speedAtHandle(game), speedOfStrip(), 1e-9);
+            EXPECT_NEAR(speedOfStrip(), shown, 0.5);
+        }
+
+        // The restart button keeps the slower speed, as the restarted game keeps its speed factor until a
+        // song is chosen anew.
+        game.tapObject("oRestart");
+        game.tapText("Restart");
+        game.run();
+        EXPECT_TRUE(game.shows(fmt::format("{}%", tries.back())));
+        game.tapObject("oExit_ZUB");
+        game.run(2);
+        game.play("master", song::importedSongPath(0));
+        game.run(2);
+    }
+
+    // What counts is the speed at the failure, not the speed at the start.
+    game.start();
+    game.run(200);
+    game.tapText("-");
+    game.tapText("-");
+    ASSERT_TRUE(game.runUntil([&] { return hasFailed(game); }, 20000));
+    game.tapText("Try it slower");
+    game.run();
+    EXPECT_TRUE(game.shows("56%"));
 }
 
 TEST_F(Master, APressForgivesTheMissesBeforeItAndAMissedChordCountsOnce) {

@@ -1,6 +1,5 @@
 #include "app/storage/progress.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -121,8 +120,7 @@ void ini_write_update_like(std::string_view song, bool liked) {
 }
 
 void read_ini_score() {
-    global.playerCoins =
-        std::clamp(Settings{}.number(playerSection, coinsKey, startingCoins), 0.0, mostCoins);
+    global.playerCoins = Settings{}.number(playerSection, coinsKey, startingCoins);
 }
 
 void write_ini_score() {

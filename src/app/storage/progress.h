@@ -44,9 +44,6 @@ bool write_ini_new_highscore(double newFinalScore, double newPercentageScore);
 
 void ini_write_update_like(std::string_view song, bool liked);
 
-/// The most that the coin counter shows in its room, and more than 20,000 games at the master level earn.
-constexpr double mostCoins = 99'999;
-
 /// Both move the coins between the settings and `global.playerCoins`.
 void read_ini_score();
 void write_ini_score();

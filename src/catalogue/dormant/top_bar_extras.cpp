@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
-#include "app/storage/progress.h"
 #include "catalogue/top_bar/buttons.h"
+#include "catalogue/top_bar/language_picker.h"
 #include "catalogue/widgets/label.h"
 #include "catalogue/widgets/layout.h"
 
@@ -21,18 +21,29 @@ constexpr runtime::Sprite sScoreCoin{"sScoreCoin", runtime::origin::centre};
 
 constexpr double coinHeight = 50;
 constexpr double coinsScale = 0.466;
-/// Room for the digits under the coin.
-constexpr runtime::Size digitsRoom{160, 50};
+constexpr double digitsHeight = 50;
 
 runtime::Point coinCentre() {
     return {app::global.ww - 4 * coinHeight - 115, coinHeight / 2 + 45};
 }
 
+/// Under the coin, as wide as it may be while it keeps clear of the language button's flag on its left and
+/// of the favourites on its right. More digits than it holds are drawn smaller.
+Rect digitsRoom() {
+    constexpr double gap = 4;
+    const runtime::Point coin = coinCentre();
+    const double halfWidth = std::min(coin.x - languageSlot().right(), favouritesSlot().x - coin.x) - gap;
+    return Rect::around({coin.x, coin.y + coinHeight / 2 + digitsHeight / 2}, {2 * halfWidth, digitsHeight});
+}
+
 }  // namespace
 
 std::string coinsText(double coins) {
-    const double shown = std::isnan(coins) ? 0 : std::clamp(std::floor(coins), 0.0, app::mostCoins);
-    return fmt::format("{:04}", static_cast<long long>(shown));
+    using Count = long long;
+    constexpr double beyondCounts = 0x1p63;
+    if (!(coins > 0)) return fmt::format("{:04}", 0);
+    const Count count = coins < beyondCounts ? static_cast<Count>(coins) : std::numeric_limits<Count>::max();
+    return fmt::format("{:04}", count);
 }
 
 std::optional<Rect> oContact::box() const {
@@ -51,16 +62,13 @@ void oContact::draw(runtime::Canvas& canvas) {
 }
 
 std::optional<Rect> oCoins::box() const {
-    const runtime::Point at = coinCentre();
-    return Rect{at.x - digitsRoom.width / 2, at.y - coinHeight / 2, digitsRoom.width,
-                coinHeight + digitsRoom.height};
+    const Rect digits = digitsRoom();
+    return Rect{digits.x, coinCentre().y - coinHeight / 2, digits.width, coinHeight + digits.height};
 }
 
 void oCoins::draw(runtime::Canvas& canvas) {
-    const runtime::Point at = coinCentre();
-    canvas.sprite(sScoreCoin, at, {.scale = coinHeight / sScoreCoin.height()});
-    const Rect digits = Rect::around({at.x, at.y + coinHeight / 2 + digitsRoom.height / 2}, digitsRoom);
-    drawLabel(canvas, digits, coinsText(app::global.playerCoins),
+    canvas.sprite(sScoreCoin, coinCentre(), {.scale = coinHeight / sScoreCoin.height()});
+    drawLabel(canvas, digitsRoom(), coinsText(app::global.playerCoins),
               {.scale = coinsScale, .paint = {colour::yellow}});
 }
 

@@ -37,8 +37,8 @@ public:
     std::optional<runtime::Rect> box() const override;
 };
 
-/// At least four digits, as a counter shows them: 7 is "0007". Below 0 and above `app::mostCoins`, the
-/// nearest of the two.
+/// At least four digits, as a counter shows them: 7 is "0007", and more digits as they come. Below 0, and
+/// beyond what a count holds, the nearest that it holds.
 std::string coinsText(double coins);
 
 }  // namespace catalogue

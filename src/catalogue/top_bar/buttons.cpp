@@ -76,8 +76,12 @@ void oShare::draw(Canvas& canvas) {
     canvas.sprite(sShare_3_dots, box()->centre(), {.tint = tintWhile(sharing_.running())});
 }
 
-std::optional<Rect> oLikedSongs::box() const {
+Rect favouritesSlot() {
     return slotFromTheRight(205);
+}
+
+std::optional<Rect> oLikedSongs::box() const {
+    return favouritesSlot();
 }
 
 void oLikedSongs::beginStep() {

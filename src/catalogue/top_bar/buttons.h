@@ -10,6 +10,8 @@ namespace catalogue {
 
 /// The box of a top-bar button whose centre stands this far from the screen's right edge.
 runtime::Rect slotFromTheRight(double distance);
+/// The favourites button's box.
+runtime::Rect favouritesSlot();
 
 /// A full heart is always red; the options' tint is for an empty one.
 void drawHeart(runtime::Canvas& canvas, runtime::Point at, bool full, runtime::SpriteOptions options);

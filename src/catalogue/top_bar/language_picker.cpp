@@ -75,9 +75,13 @@ void oLanguage::create() {
     spriteFlag = app::languageFlag(app::global.lang_index);
 }
 
-std::optional<Rect> oLanguage::box() const {
+Rect languageSlot() {
     constexpr runtime::Size size{110, 110};
     return Rect::around({app::global.ww - 420, topBarLine}, size);
+}
+
+std::optional<Rect> oLanguage::box() const {
+    return languageSlot();
 }
 
 void oLanguage::beginStep() {

@@ -11,6 +11,9 @@
 
 namespace catalogue {
 
+/// The language button's box, which holds its globe and flag.
+runtime::Rect languageSlot();
+
 class oLanguage : public runtime::Object {
 public:
     explicit oLanguage(Menu& menu) : Object("oLanguage"), handler(menu) {}

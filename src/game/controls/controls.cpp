@@ -1,5 +1,7 @@
 #include "game/controls/controls.h"
 
+#include <functional>
+
 #include "game/controls/channel_picker.h"
 #include "game/controls/hands_button.h"
 #include "game/controls/instruments.h"
@@ -38,13 +40,20 @@ void createHandControls(const PlayState& state) {
                           .takesInput = [&state] { return state.isGamePaused && !app::global.exitingMode; }});
 }
 
-void createExitButton(const PlayState& state) {
+/// The sheet's page, while any of it shows, lies under the exit and restart icons.
+std::function<bool()> pageShows(const Scene& scene) {
+    return [&scene] { return scene.sheet && scene.sheet->surface_alpha() > 0; };
+}
+
+void createExitButton(const Scene& scene) {
+    const PlayState& state = scene.state;
     create<keyboard::oExit_ZUB>(
         layer::notes,
         keyboard::oExit_ZUB::Host{
             .staysAwake = [&state] { return state.showsWayOut(); },
             .isHidden = [&state] { return state.scrollingNow || !state.showsWayOut(); },
-            .takesPress = [&state] { return state.isInEitherPause() && !app::global.exitingMode; }});
+            .takesPress = [&state] { return state.isInEitherPause() && !app::global.exitingMode; },
+            .standsOnPage = pageShows(scene)});
 }
 
 }  // namespace
@@ -55,10 +64,10 @@ void createControls(Scene& scene) {
     if (parts == song::PartControls::twoHands) createHandControls(scene.state);
     if (parts == song::PartControls::channelPicker) create<oChannelProgram>(layer::effects, scene);
     if (!isSheetMode()) create<oTransposeScale>(layer::effects, scene);
-    createExitButton(scene.state);
+    createExitButton(scene);
     create<oPauseGame_ZUB>(layer::notes, scene);
     create<oStartGame_ZUB>(layer::buttons, scene);
-    create<oRestart>(layer::buttons, scene.state);
+    create<oRestart>(layer::buttons, scene.state, pageShows(scene));
     create<oProgress_ZUB>(layer::onCoverAll, scene);
     if (song::global.hasChords) {
         create<keyboard::oChords>(layer::notes, keyboard::oChords::Host{.isHidden = [&state = scene.state] {

@@ -61,7 +61,11 @@ void oRestart::drawGuiEnd(Canvas& canvas) {
     }
     if (state_.scrollingNow || isPickerOpen()) return;
 
-    app::draw_sprite_outlined(canvas, sRestart, iconAt, 1);
+    if (standsOnPage_()) {
+        app::draw_sprite_on_disc(canvas, sRestart, iconAt);
+    } else {
+        app::draw_sprite_outlined(canvas, sRestart, iconAt, 1);
+    }
     if (state_.isInEitherPause() && touch().pressedIn(*box())) isTouched_ = app::global.exitingMode = true;
     if (!isTouched_) return;
     drawBox(canvas);

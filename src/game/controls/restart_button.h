@@ -1,6 +1,9 @@
 // The restart button of the paused game, and the box in which it asks first.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "game/play_state.h"
 #include "runtime/objects/object.h"
 
@@ -8,7 +11,9 @@ namespace game {
 
 class oRestart : public runtime::Object {
 public:
-    explicit oRestart(const PlayState& state) : Object("oRestart"), state_(state) {}
+    /// A light page may lie behind the button, on which its white outline would not be seen.
+    oRestart(const PlayState& state, std::function<bool()> standsOnPage)
+        : Object("oRestart"), state_(state), standsOnPage_(std::move(standsOnPage)) {}
 
     /// Last of all, as the box lies over everything.
     void drawGuiEnd(runtime::Canvas& canvas) override;
@@ -23,6 +28,7 @@ private:
     void closeQuestion();
 
     const PlayState& state_;
+    std::function<bool()> standsOnPage_;
     bool isTouched_ = false;
 };
 

@@ -23,7 +23,6 @@ using runtime::Rect;
 using runtime::VAlign;
 namespace colour = runtime::colour;
 
-constexpr double startSpeed = 0.8;
 constexpr double fullSpeed = 1.5;
 
 constexpr Rect track{560, 290, 800, 20};
@@ -55,7 +54,9 @@ void writeBetweenButtons(Canvas& canvas, runtime::Point at, const std::string& t
 }  // namespace
 
 SpeedBar::SpeedBar() : txt_(app::getTranslation("speed_tutorial")) {
-    setRatio(startSpeed / fullSpeed);
+    song::global.speedListen = startSpeed;
+    ratio_ = song::global.acceleration * startSpeed / fullSpeed;
+    percentageTxt_ = percentage(song::global.acceleration * startSpeed);
 }
 
 void SpeedBar::speed_bar_event_draw_gui(Canvas& canvas, const PlayState& state) {
@@ -79,7 +80,7 @@ void SpeedBar::push(double change) {
 void SpeedBar::runSlider(Canvas& canvas) {
     constexpr double grabReach = 40;
     constexpr double dragReach = 80;
-    constexpr double lowest = 0.1;
+    constexpr double lowest = slowestSpeed / fullSpeed;
     const runtime::Finger& finger = touch();
     isPressed_ = finger.pressed ? finger.pressedIn(track.grown(grabReach)) : isPressed_ && finger.held;
     if (isPressed_ && track.grown(dragReach).contains(finger.gui)) {
@@ -135,7 +136,7 @@ void SpeedBar::runButton(Canvas& canvas, const Rect& area, int direction) {
 
 void SpeedBar::setRatio(double ratio) {
     ratio_ = ratio;
-    song::global.speedListen = ratio * fullSpeed;
+    song::global.speedListen = ratio * fullSpeed / song::global.acceleration;
     percentageTxt_ = percentage(song::global.acceleration * song::global.speedListen);
 }
 

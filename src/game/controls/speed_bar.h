@@ -8,9 +8,16 @@
 
 namespace game {
 
+/// The player's setting with which every game screen starts.
+inline constexpr double startSpeed = 0.8;
+/// The slowest that the slider sets; below it a song all but stands.
+inline constexpr double slowestSpeed = 0.15;
+
+/// The track stands for the speed at which the song moves: the player's setting times the factor that a
+/// slower retry leaves, so that its handle shows the percentage beside it.
 class SpeedBar {
 public:
-    /// Every game starts at the same easy speed.
+    /// Every game starts at the same easy setting, which a slower retry's factor brings down.
     SpeedBar();
 
     void speed_bar_event_draw_gui(runtime::Canvas& canvas, const PlayState& state);

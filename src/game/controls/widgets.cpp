@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "app/global.h"
 #include "app/helpers.h"
+#include "app/outlined.h"
 #include "runtime/engine.h"
 
 namespace game {
@@ -26,9 +27,7 @@ runtime::Point drawRoundButton(Canvas& canvas, const runtime::Rect& area, bool i
     constexpr double radius = 35;
     constexpr double centreY = 50;
     const runtime::Point centre{area.centre().x, centreY};
-    canvas.circle(centre, radius,
-                  isTouched ? Paint{colour::grey} : Paint::vertical(rgb(74, 94, 150), rgb(40, 52, 96)));
-    canvas.circle(centre, radius, Paint::outline(colour::white, 2, 0.55));
+    app::drawButtonDisc(canvas, centre, radius, isTouched);
     return centre;
 }
 

@@ -23,8 +23,10 @@ void stopStrip(Scene& scene) {
     re_activate_buttons_when_paused();
 }
 
-/// The exit and restart icons come back to wait with the player, though they take no press yet.
+/// The exit and restart icons come back to wait with the player, though they take no press yet. The
+/// banner would stand over them.
 void awaitSheetEnd(Scene& scene) {
+    ads::hide_banner_now();
     scene.state.awaitsSheetEnd = true;
     re_activate_buttons_when_paused();
     scene.endTimer.set(1);

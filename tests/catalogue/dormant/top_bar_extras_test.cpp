@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
-#include "app/storage/progress.h"
+#include "app/global.h"
 #include "catalogue/screen/menu_screen.h"
 #include "catalogue/top_bar/buttons.h"
+#include "catalogue/top_bar/language_picker.h"
 #include "catalogue/widgets/layout.h"
 #include "support/game.h"
 
@@ -15,11 +17,24 @@ namespace catalogue {
 namespace {
 
 TEST(TopBarExtras, CoinsShowAtLeastFourDigits) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double coins;
         std::string_view shown;
-    } cases[] = {{0, "0000"},      {7, "0007"},     {999.6, "0999"}, {1234, "1234"},
-                 {12345, "12345"}, {1e19, "99999"}, {-5, "0000"},    {std::nan(""), "0000"}};
+    } cases[] = {{0, "0000"},
+                 {7, "0007"},
+                 {999.6, "0999"},
+                 {1234, "1234"},
+                 {99'999, "99999"},
+                 {100'000, "100000"},
+                 {1'234'567, "1234567"},
+                 {9e15, "9000000000000000"},
+                 // Beyond what a count holds, and below nothing: the nearest that it can show.
+                 {1e19, "9223372036854775807"},
+                 {infinity, "9223372036854775807"},
+                 {-5, "0000"},
+                 {-infinity, "0000"},
+                 {std::nan(""), "0000"}};
     for (const auto& [coins, shown] : cases) EXPECT_EQ(coinsText(coins), shown) << coins;
 }
 
@@ -38,7 +53,7 @@ TEST(TopBarExtras, TheCounterShowsTheCoinsInYellowUnderItsCoin) {
     // The counter's place is the share button's now.
     runtime::destroyAll<oShare>();
     runtime::create<oCoins>(layer::onMenuBlock);
-    for (const double coins : {7.0, 12345.0, app::mostCoins}) {
+    for (const double coins : {7.0, 12345.0, 1'234'567.0}) {
         app::global.playerCoins = coins;
         game.run();
         const std::string shown = coinsText(coins);
@@ -46,6 +61,9 @@ TEST(TopBarExtras, TheCounterShowsTheCoinsInYellowUnderItsCoin) {
         const runtime::Rect counter = game.objectBox("oCoins");
         EXPECT_TRUE(counter.contains(game.textBox(shown).centre())) << shown;
         EXPECT_NEAR(game.textBox(shown).centre().x, app::global.ww - 315, 1);
+        // Clear of the language button's flag and of the favourites, however many digits come.
+        EXPECT_GE(game.textBox(shown).x, languageSlot().right()) << shown;
+        EXPECT_LE(game.textBox(shown).right(), favouritesSlot().x) << shown;
         const std::string path = shotPath(data, "coins-" + shown + ".png");
         game.shot(path);
         EXPECT_FALSE(runtime::readFile(path).value_or("").empty());
