@@ -42,8 +42,9 @@ void scaleImportedSong() {
     song.blockLength = song.blockLength_origin = quarterHeight / song.quarterTicks;
 }
 
-/// A song of long notes only would show few of them at a time. A song whose sections take no time at all,
-/// as a chord of a tick that the grid rounds away, has nothing to fit, and keeps its scale.
+/// A song of long notes only would show few of them at a time. A song with notes that the grid rounds to no
+/// time, as a tune of one-tick notes far apart, has nothing shorter to fit, and keeps its scale: shrunk to
+/// its silences, it would take as long to fall the distance of a quarter as the silences take to pass.
 void shrinkToFit(double smallestSection) {
     constexpr double tallestSmallest = 80;
     if (smallestSection >= song::noSmallestSection) return;

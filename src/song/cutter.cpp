@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace song {
 namespace {
@@ -59,8 +60,12 @@ Section copySection(Position start, Position end) {
     return section;
 }
 
-void offerSmallest(double& smallest, double ticks) {
-    if (ticks > 0 && (smallest == 0 || ticks / smallest < clearlyShorter - tolerance)) smallest = ticks;
+/// A section of no time counts when notes start in it: the grid has rounded them away, and no section can be
+/// shorter. The empty section before an opening chord does not count.
+void offerSmallest(std::optional<double>& smallest, const Section& section) {
+    const double ticks = section.duration();
+    if (ticks <= 0 && std::ranges::none_of(section.records, &SongEvent::isNoteOn)) return;
+    if (!smallest || (*smallest > 0 && ticks / *smallest < clearlyShorter - tolerance)) smallest = ticks;
 }
 
 /// Many files run on in silence. The song ends at its last note-off, unless a note is struck after it.
@@ -85,7 +90,10 @@ CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double j
 }
 
 CutRule portraitRule(const ChannelStatistics& channels, double stepTicks) {
-    return {.channels = choosableOf(channels), .shortestFirst = stepTicks, .shortest = stepTicks};
+    return {.channels = choosableOf(channels),
+            .shortestFirst = stepTicks,
+            .shortest = stepTicks,
+            .shortestLast = stepTicks};
 }
 
 Cut cutSections(const Records& records, const CutRule& rule) {
@@ -99,14 +107,21 @@ Cut cutSections(const Records& records, const CutRule& rule) {
     do {
         const double shortest = cut.sections.empty() ? rule.shortestFirst : rule.shortest;
         const Boundary boundary = findBoundary(groupEnd, endOfTrack, rule, shortest);
-        offerSmallest(cut.smallestTicks, boundary.elapsed);
         groupEnd = lastOfGroup(boundary.at, endOfTrack);
-        const Position end = groupEnd == endOfTrack ? endOfTrack : firstOfGroup(boundary.at, firstNote);
+        // Notes so short that the end of the track comes with them still begin a section of their own.
+        const Position end = boundary.at == endOfTrack ? endOfTrack : firstOfGroup(boundary.at, firstNote);
         cut.sections.push_back(copySection(start, end));
         start = end;
     } while (start != endOfTrack);
 
-    cut_last_too_long(cut.sections.back());
+    Section& last = cut.sections.back();
+    cut_last_too_long(last);
+    // Its tile keeps the pace of those before it; a song of one section has none to keep.
+    if (cut.sections.size() > 1) last.sectionTrail += std::max(0.0, rule.shortestLast - last.duration());
+
+    std::optional<double> smallest;
+    for (const Section& section : cut.sections) offerSmallest(smallest, section);
+    cut.smallestTicks = smallest.value_or(0);
     return cut;
 }
 

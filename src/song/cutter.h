@@ -14,6 +14,9 @@ struct CutRule {
     /// The least fileTicks from the start of a section to the note-on that begins the next.
     double shortestFirst = 0;
     double shortest = 0;
+    /// The song's end holds its last section at least this long after others, however soon its last note
+    /// ends.
+    double shortestLast = 0;
 };
 
 /// A section for each group of simultaneous notes of the played channel, or of `allChannels`. Notes that
@@ -23,10 +26,11 @@ CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double j
 CutRule portraitRule(const ChannelStatistics& channels, double stepTicks);
 
 struct Cut {
-    /// From the first note-on to the last note-off.
+    /// From the first note-on to the last note-off, or to the end of the shortest last section.
     Sections sections;
-    /// The duration that tiles are scaled by, in fileTicks; 0 when no section takes time. Only a section
-    /// that is clearly shorter replaces an earlier one, so a little unevenness does not rescale the song.
+    /// The duration that tiles are scaled by, in fileTicks; 0 when no section takes time, or when notes start
+    /// in a section of no time, which no scale can fit. Only a section that is clearly shorter replaces an
+    /// earlier one, so a little unevenness does not rescale the song.
     double smallestTicks = 0;
 };
 
