@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace song {
 namespace {
@@ -60,10 +63,35 @@ Section copySection(Position start, Position end) {
     return section;
 }
 
-/// A section of no time counts when notes start in it: the grid has rounded them away, and no section can be
-/// shorter. The empty section before an opening chord does not count.
-void offerSmallest(std::optional<double>& smallest, const Section& section) {
-    const double ticks = section.duration();
+/// How long each section sounds: to its end while a note still sounds there, or else to the note-off that
+/// leaves the silence after it.
+std::vector<double> soundingTicks(const Sections& sections) {
+    std::map<std::pair<int, int>, int> struck;  ///< by channel and note
+    int sounding = 0;
+    std::vector<double> ticks;
+    ticks.reserve(sections.size());
+    for (const Section& section : sections) {
+        double time = 0;
+        double quietFrom = 0;
+        for (const SongEvent& record : section.records) {
+            time += record.eventDelta;
+            int& times = struck[{record.eventChannel, record.note()}];
+            if (record.isNoteOn() && record.velocity() > 0) {
+                ++times;
+                ++sounding;
+            } else if (record.isNote() && times > 0) {
+                --times;
+                if (--sounding == 0) quietFrom = time;
+            }
+        }
+        ticks.push_back(sounding > 0 ? section.duration() : quietFrom);
+    }
+    return ticks;
+}
+
+/// A section that sounds for no time counts when notes start in it: the grid has rounded them away, and no
+/// section can be shorter. The empty section before an opening chord does not count.
+void offerSmallest(std::optional<double>& smallest, const Section& section, double ticks) {
     if (ticks <= 0 && std::ranges::none_of(section.records, &SongEvent::isNoteOn)) return;
     if (!smallest || (*smallest > 0 && ticks / *smallest < clearlyShorter - tolerance)) smallest = ticks;
 }
@@ -80,7 +108,7 @@ void cut_last_too_long(Section& last) {
 }  // namespace
 
 CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double joinedTicks) {
-    CutRule rule{.shortest = joinedTicks};
+    CutRule rule{.shortest = joinedTicks, .fitsSound = true};
     if (channel == allChannels) {
         rule.channels = choosableOf(channels);
     } else {
@@ -119,8 +147,12 @@ Cut cutSections(const Records& records, const CutRule& rule) {
     // Its tile keeps the pace of those before it; a song of one section has none to keep.
     if (cut.sections.size() > 1) last.sectionTrail += std::max(0.0, rule.shortestLast - last.duration());
 
+    const std::vector<double> sounding = rule.fitsSound ? soundingTicks(cut.sections) : std::vector<double>{};
     std::optional<double> smallest;
-    for (const Section& section : cut.sections) offerSmallest(smallest, section);
+    for (std::size_t s = 0; s < cut.sections.size(); ++s) {
+        const Section& section = cut.sections[s];
+        offerSmallest(smallest, section, rule.fitsSound ? sounding[s] : section.duration());
+    }
     cut.smallestTicks = smallest.value_or(0);
     return cut;
 }

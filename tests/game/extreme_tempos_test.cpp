@@ -220,6 +220,16 @@ TEST_P(FarApartNotes, SoundInTheFramesOfTheirQuarterTwinsAndWaitOneAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(Ticks, FarApartNotes, testing::Range(1, 9));
 
+// Long silences between them make the sections long, but the scale follows the notes.
+TEST(FarApartNotes, ALongLastNoteAfterSilencesStartsAsTheQuartersDo) {
+    const Watched twins = watch(twoNotes(480, tenSeconds));
+    const Watched tune =
+        watch(tuneOf({{0, 60, 480}, {tenSeconds, 62, 480}, {2 * tenSeconds, 64, tenSeconds}}));
+    ASSERT_GE(tune.sounds.size(), 2);  // the long note fades in and out of hearing as it rings
+    EXPECT_EQ(tune.sounds[0], twins.sounds[0]);
+    EXPECT_EQ(tune.sounds[1], twins.sounds[1]);
+}
+
 TEST(FarApartNotes, AChordOfATickAfterAQuarterWaitsAfterIt) {
     EXPECT_THAT(waitsInPractice(tuneOf({{0, 60, 480}, {480, 64, 1}, {480, 67, 1}})),
                 testing::ElementsAre(std::vector{60}, std::vector{64, 67}));

@@ -90,6 +90,17 @@ TEST(Cutter, TakesOnlyAClearlyShorterSectionAsTheSmallest) {
     EXPECT_EQ(cutByChannel(Track().note(0, 60, 100).note(100, 62, 60).pedal(2000, 0)).smallestTicks, 60);
 }
 
+TEST(Cutter, MeasuresTheSmallestSectionByHowLongItSounds) {
+    const Track gap = Track().note(0, 60, 100).note(2000, 62, 2000);
+    EXPECT_EQ(cutByChannel(gap).smallestTicks, 100);
+    EXPECT_EQ(cutByChannel(Track(gap).note(0, 48, 1500, 2)).smallestTicks, 1500);
+    EXPECT_EQ(cutByChannel(Track(gap).note(0, 48, 3000, 2)).smallestTicks, 2000);
+
+    // A tile of the tiles game is as tall as its section, silence and all.
+    const Records records = recordsOf(gap);
+    EXPECT_EQ(cutSections(records, portraitRule(surveyChannels(records, {}), 240)).smallestTicks, 2000);
+}
+
 // As the grid leaves a note of a tick: its note-off and the end of the track come with its note-on.
 TEST(Cutter, NotesThatEndWithTheTrackBeginASectionOfTheirOwn) {
     const Cut tune = cutByChannel(Track().note(0, 60, 0).note(9600, 62, 0));
