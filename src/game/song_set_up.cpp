@@ -42,8 +42,10 @@ void scaleImportedSong() {
     song.blockLength = song.blockLength_origin = quarterHeight / song.quarterTicks;
 }
 
-/// A song of long notes only would show few of them at a time. A song whose sections take no time at all,
-/// as a chord of a tick that the grid rounds away, has nothing to fit, and keeps its scale.
+/// A song of long notes only would show few of them at a time. Its sections are measured by how long they
+/// sound: shrunk to the silences between far-apart notes, the strip would take longer to fall to its first
+/// note than they take to pass. A song with notes that the grid rounds to no time has nothing shorter to
+/// fit, and keeps its scale.
 void shrinkToFit(double smallestSection) {
     constexpr double tallestSmallest = 80;
     if (smallestSection >= song::noSmallestSection) return;

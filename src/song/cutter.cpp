@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace song {
 namespace {
@@ -59,8 +63,37 @@ Section copySection(Position start, Position end) {
     return section;
 }
 
-void offerSmallest(double& smallest, double ticks) {
-    if (ticks > 0 && (smallest == 0 || ticks / smallest < clearlyShorter - tolerance)) smallest = ticks;
+/// How long each section sounds: to its end while a note still sounds there, or else to the note-off that
+/// leaves the silence after it.
+std::vector<double> soundingTicks(const Sections& sections) {
+    std::map<std::pair<int, int>, int> struck;  ///< by channel and note
+    int sounding = 0;
+    std::vector<double> ticks;
+    ticks.reserve(sections.size());
+    for (const Section& section : sections) {
+        double time = 0;
+        double quietFrom = 0;
+        for (const SongEvent& record : section.records) {
+            time += record.eventDelta;
+            int& times = struck[{record.eventChannel, record.note()}];
+            if (record.isNoteOn() && record.velocity() > 0) {
+                ++times;
+                ++sounding;
+            } else if (record.isNote() && times > 0) {
+                --times;
+                if (--sounding == 0) quietFrom = time;
+            }
+        }
+        ticks.push_back(sounding > 0 ? section.duration() : quietFrom);
+    }
+    return ticks;
+}
+
+/// A section that sounds for no time counts when notes start in it: the grid has rounded them away, and no
+/// section can be shorter. The empty section before an opening chord does not count.
+void offerSmallest(std::optional<double>& smallest, const Section& section, double ticks) {
+    if (ticks <= 0 && std::ranges::none_of(section.records, &SongEvent::isNoteOn)) return;
+    if (!smallest || (*smallest > 0 && ticks / *smallest < clearlyShorter - tolerance)) smallest = ticks;
 }
 
 /// Many files run on in silence. The song ends at its last note-off, unless a note is struck after it.
@@ -75,7 +108,7 @@ void cut_last_too_long(Section& last) {
 }  // namespace
 
 CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double joinedTicks) {
-    CutRule rule{.shortest = joinedTicks};
+    CutRule rule{.shortest = joinedTicks, .fitsSound = true};
     if (channel == allChannels) {
         rule.channels = choosableOf(channels);
     } else {
@@ -85,7 +118,10 @@ CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double j
 }
 
 CutRule portraitRule(const ChannelStatistics& channels, double stepTicks) {
-    return {.channels = choosableOf(channels), .shortestFirst = stepTicks, .shortest = stepTicks};
+    return {.channels = choosableOf(channels),
+            .shortestFirst = stepTicks,
+            .shortest = stepTicks,
+            .shortestLast = stepTicks};
 }
 
 Cut cutSections(const Records& records, const CutRule& rule) {
@@ -99,14 +135,25 @@ Cut cutSections(const Records& records, const CutRule& rule) {
     do {
         const double shortest = cut.sections.empty() ? rule.shortestFirst : rule.shortest;
         const Boundary boundary = findBoundary(groupEnd, endOfTrack, rule, shortest);
-        offerSmallest(cut.smallestTicks, boundary.elapsed);
         groupEnd = lastOfGroup(boundary.at, endOfTrack);
-        const Position end = groupEnd == endOfTrack ? endOfTrack : firstOfGroup(boundary.at, firstNote);
+        // Notes so short that the end of the track comes with them still begin a section of their own.
+        const Position end = boundary.at == endOfTrack ? endOfTrack : firstOfGroup(boundary.at, firstNote);
         cut.sections.push_back(copySection(start, end));
         start = end;
     } while (start != endOfTrack);
 
-    cut_last_too_long(cut.sections.back());
+    Section& last = cut.sections.back();
+    cut_last_too_long(last);
+    // Its tile keeps the pace of those before it; a song of one section has none to keep.
+    if (cut.sections.size() > 1) last.sectionTrail += std::max(0.0, rule.shortestLast - last.duration());
+
+    const std::vector<double> sounding = rule.fitsSound ? soundingTicks(cut.sections) : std::vector<double>{};
+    std::optional<double> smallest;
+    for (std::size_t s = 0; s < cut.sections.size(); ++s) {
+        const Section& section = cut.sections[s];
+        offerSmallest(smallest, section, rule.fitsSound ? sounding[s] : section.duration());
+    }
+    cut.smallestTicks = smallest.value_or(0);
     return cut;
 }
 

@@ -14,6 +14,11 @@ struct CutRule {
     /// The least fileTicks from the start of a section to the note-on that begins the next.
     double shortestFirst = 0;
     double shortest = 0;
+    /// The song's end holds its last section at least this long after others, however soon its last note
+    /// ends.
+    double shortestLast = 0;
+    /// The smallest section is measured by how long it sounds, so that a silence sets no scale.
+    bool fitsSound = false;
 };
 
 /// A section for each group of simultaneous notes of the played channel, or of `allChannels`. Notes that
@@ -23,10 +28,12 @@ CutRule fallingNoteRule(const ChannelStatistics& channels, int channel, double j
 CutRule portraitRule(const ChannelStatistics& channels, double stepTicks);
 
 struct Cut {
-    /// From the first note-on to the last note-off.
+    /// From the first note-on to the last note-off, or to the end of the shortest last section.
     Sections sections;
-    /// The duration that tiles are scaled by, in fileTicks; 0 when no section takes time. Only a section
-    /// that is clearly shorter replaces an earlier one, so a little unevenness does not rescale the song.
+    /// The duration that tiles are scaled by, in fileTicks: of a section, or of its sound by `fitsSound`; 0
+    /// when none takes time, or when notes start in one that sounds for no time, which no scale can fit.
+    /// Only a section that is clearly shorter replaces an earlier one, so a little unevenness does not
+    /// rescale the song.
     double smallestTicks = 0;
 };
 

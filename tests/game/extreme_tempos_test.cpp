@@ -1,8 +1,11 @@
 // A song plays to its end in every mode whatever tempo its file names, from the fastest that a tempo record
 // can hold to the slowest, and whatever the lengths of its notes, down to none.
+#include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "game/game_fixture.h"
+#include "game/strip/lines.h"
 #include "support/tiles_game.h"
 
 namespace test {
@@ -12,9 +15,9 @@ constexpr int mostFrames = 20000;
 
 /// Counts the notes whose keys light up on the way to the end: the song rings out, and the exit and restart
 /// buttons come back.
-int watchToEnd(FallingGame& game, const std::vector<int>& notes) {
+int watchToEnd(FallingGame& game, const std::vector<int>& notes, int frames) {
     std::set<int> lit;
-    for (int frame = 0; frame < mostFrames && !game.scene().state.watchModeFinished; ++frame) {
+    for (int frame = 0; frame < frames && !game.scene().state.watchModeFinished; ++frame) {
         game.run();
         for (const int note : notes) {
             if (game.scene().keys()[note].isPlayedAuto) lit.insert(note);
@@ -23,15 +26,22 @@ int watchToEnd(FallingGame& game, const std::vector<int>& notes) {
     return game.scene().state.watchModeFinished ? static_cast<int>(lit.size()) : -1;
 }
 
-/// Plays the file in every mode. A watch counts the notes whose keys light, when `litInWatch` is given, and
-/// the master level counts its hits.
-void expectEndInEveryMode(const std::string& file, const std::vector<int>& notes,
-                          std::optional<int> litInWatch, int hitsInMaster) {
+/// Seconds from the start to the end, by mode.
+using EndTimes = std::map<std::string, double>;
+
+/// Plays the file in every mode, each within `frames`. A watch counts the notes whose keys light, when
+/// `litInWatch` is given, and the master level counts its hits.
+EndTimes expectEndInEveryMode(const std::string& file, const std::vector<int>& notes,
+                              std::optional<int> litInWatch, int hitsInMaster, int frames = mostFrames) {
+    EndTimes ends;
+    const auto endOf = [&](const char* mode, double start) { ends[mode] = runtime::secondsNow() - start; };
     for (const char* mode : {"watch", "sheet-watch"}) {
         const TempFolder data;
         FallingGame game(data, mode, file);
         game.start();
-        const int lit = watchToEnd(game, notes);
+        const double start = runtime::secondsNow();
+        const int lit = watchToEnd(game, notes, frames);
+        endOf(mode, start);
         EXPECT_GE(lit, 0) << mode << " never ended";
         if (litInWatch) {
             EXPECT_EQ(lit, *litInWatch) << mode;
@@ -41,19 +51,26 @@ void expectEndInEveryMode(const std::string& file, const std::vector<int>& notes
         const TempFolder data;
         FallingGame game(data, mode, file);
         game.start();
-        EXPECT_TRUE(game.playToScore(mostFrames)) << mode;
+        const double start = runtime::secondsNow();
+        EXPECT_TRUE(game.playToScore(frames)) << mode;
+        endOf(mode, start);
     }
     {
         const TempFolder data;
         FallingGame game(data, "master", file);
         game.start();
-        EXPECT_TRUE(game.playInTimeToScore(mostFrames, 1.0 / 60)) << "master";
+        const double start = runtime::secondsNow();
+        EXPECT_TRUE(game.playInTimeToScore(frames, 1.0 / 60)) << "master";
+        endOf("master", start);
         const game::Tally& tally = game.scene().tally;
         EXPECT_EQ(tally.hitsAccurate + tally.hitsNotAccurate, hitsInMaster) << "master";
     }
     const TempFolder data;
     TilesGame game(data, file);
-    EXPECT_TRUE(game.playToWin(mostFrames)) << "tiles";
+    const double start = runtime::secondsNow();
+    EXPECT_TRUE(game.playToWin(frames)) << "tiles";
+    endOf("tiles", start);
+    return ends;
 }
 
 struct Tempo {
@@ -79,29 +96,155 @@ INSTANTIATE_TEST_SUITE_P(, ExtremeTempos,
                                          Tempo{"fastestAfterTwoBeats", 1, 960}),
                          [](const auto& tempo) { return std::string(tempo.param.name); });
 
-/// A file of one chord, whose notes all start at the first tick.
-struct Chord {
-    const char* name;
-    std::vector<int> notes;
-    int ticks;  ///< how long they last, of a 480-tick quarter
+/// A note of a tune: when it starts and how long it lasts, in fileTicks of a 480-tick quarter.
+struct Struck {
+    int tick;
+    int note;
+    int ticks;
 };
 
-class ShortNotes : public testing::TestWithParam<Chord> {};
-
-// The grid of the falling-note game rounds such a chord to no time at all, so the strip has no length.
-TEST_P(ShortNotes, EndInEveryMode) {
-    const Chord& chord = GetParam();
+std::string tuneOf(const std::vector<Struck>& notes) {
     Track track;
-    for (const int note : chord.notes) track.note(0, note, chord.ticks);
-    // A tile of no height has passed its key as it reaches it, so the key lights in no drawn frame.
-    expectEndInEveryMode(midiFile({track}), chord.notes, std::nullopt, static_cast<int>(chord.notes.size()));
+    for (const auto& [tick, note, ticks] : notes) track.note(tick, note, ticks);
+    return midiFile({track});
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShortNotes,
-                         testing::Values(Chord{"chordOfATick", {60, 64, 67}, 1},
-                                         Chord{"noteOfATick", {60}, 1},
-                                         Chord{"chordOfNoTime", {60, 64, 67}, 0}),
-                         [](const auto& chord) { return std::string(chord.param.name); });
+std::vector<int> keysOf(const std::vector<Struck>& notes) {
+    std::vector<int> keys;
+    for (const Struck& struck : notes) keys.push_back(struck.note);
+    return keys;
+}
+
+struct ShortTune {
+    const char* name;
+    std::vector<Struck> notes;
+};
+
+void PrintTo(const ShortTune& tune, std::ostream* out) {
+    *out << tune.name;
+}
+
+class ShortNotes : public testing::TestWithParam<ShortTune> {};
+
+// The grid of the falling-note game rounds a note shorter than 8 ticks to no time at all; the tune's last
+// tile then has no height, and the strip keeps its scale.
+TEST_P(ShortNotes, EndInEveryMode) {
+    const std::vector<Struck>& notes = GetParam().notes;
+    // A tile of no height has passed its key as it reaches it, so the key lights in no drawn frame.
+    expectEndInEveryMode(tuneOf(notes), keysOf(notes), std::nullopt, static_cast<int>(notes.size()));
+}
+
+constexpr int tenSeconds = 20 * 480;
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShortNotes,
+    testing::Values(ShortTune{"chordOfATick", {{0, 60, 1}, {0, 64, 1}, {0, 67, 1}}},
+                    ShortTune{"noteOfATick", {{0, 60, 1}}},
+                    ShortTune{"chordOfNoTime", {{0, 60, 0}, {0, 64, 0}, {0, 67, 0}}},
+                    ShortTune{"ticksTenSecondsApart", {{0, 60, 1}, {tenSeconds, 62, 1}}},
+                    ShortTune{"sevenTicksTenSecondsApart", {{0, 60, 7}, {tenSeconds, 62, 7}}},
+                    ShortTune{"eightTicksTenSecondsApart", {{0, 60, 8}, {tenSeconds, 62, 8}}},
+                    ShortTune{"quarterThenChordOfATick", {{0, 60, 480}, {480, 64, 1}, {480, 67, 1}}},
+                    ShortTune{"melodyEndingInATick",
+                              {{0, 60, 480}, {480, 62, 480}, {960, 64, 480}, {1440, 65, 1}}}),
+    [](const auto& tune) { return std::string(tune.param.name); });
+
+/// Two notes that last `ticks` each, the second `apart` ticks after the first.
+std::string twoNotes(int ticks, int apart) {
+    return tuneOf({{0, 60, ticks}, {apart, 62, ticks}});
+}
+
+/// A watch, frame by frame from the start tap: the frames in which a sound begins out of silence, and
+/// those in which a tile's bottom reaches the keyboard.
+struct Watched {
+    std::vector<int> sounds;
+    std::vector<int> arrivals;
+};
+
+Watched watch(const std::string& file) {
+    const TempFolder data;
+    FallingGame game(data, "watch", file);
+    game.start();
+    const auto audible = [](const std::vector<std::int16_t>& samples) {
+        return std::ranges::any_of(samples, [](int sample) { return std::abs(sample) > 100; });
+    };
+    Watched watched;
+    const std::span<const game::Tile> tiles = game.scene().strip.tiles();
+    bool sounded = true;  // the click of the start button dies away first
+    for (int frame = 0; frame < mostFrames && !game.scene().state.watchModeFinished; ++frame) {
+        const bool sounds = audible(game.record(1));
+        if (sounds && !sounded) watched.sounds.push_back(frame);
+        sounded = sounds;
+        for (auto tile = tiles.begin() + static_cast<std::ptrdiff_t>(watched.arrivals.size());
+             tile != tiles.end() && tile->y() >= game::octave_y; ++tile)
+            watched.arrivals.push_back(frame);
+    }
+    return watched;
+}
+
+/// The keys that wait together, in turn, for a player who presses each once the strip stands for it.
+std::vector<std::vector<int>> waitsInPractice(const std::string& file) {
+    const TempFolder data;
+    FallingGame game(data, "practice", file);
+    game.start();
+    std::vector<std::vector<int>> waits;
+    for (int frame = 0; frame < mostFrames && !game.has("oScore"); ++frame) {
+        const std::vector<int> notes = game.waitingNotes();
+        if (!notes.empty() && (waits.empty() || waits.back() != notes)) waits.push_back(notes);
+        if (!notes.empty() && game.scene().state.flowDisabled_isPaused) game.tapKey(notes.front());
+        game.run();
+    }
+    EXPECT_TRUE(game.has("oScore"));
+    return waits;
+}
+
+class FarApartNotes : public testing::TestWithParam<int> {};
+
+// The grid rounds a note of fewer than 8 ticks to none. Each note still reaches the keyboard and sounds
+// as far after the other as its quarter-note twin does, and no later from the start; the strip keeps its
+// scale, so it falls the start line's distance a little sooner than the twin's, shrunk to fit its quarters.
+TEST_P(FarApartNotes, SoundInTheFramesOfTheirQuarterTwinsAndWaitOneAtATime) {
+    const Watched twins = watch(twoNotes(480, tenSeconds));
+    const Watched ticks = watch(twoNotes(GetParam(), tenSeconds));
+    ASSERT_EQ(twins.sounds.size(), 2);
+    ASSERT_EQ(ticks.sounds.size(), 2);
+    ASSERT_EQ(ticks.arrivals.size(), 2);
+    EXPECT_NEAR(ticks.sounds[1] - ticks.sounds[0], twins.sounds[1] - twins.sounds[0], 1);
+    EXPECT_LE(ticks.sounds[0], twins.sounds[0]);
+    for (std::size_t note = 0; note < ticks.sounds.size(); ++note)
+        EXPECT_EQ(ticks.sounds[note], ticks.arrivals[note] + 1) << note;
+
+    EXPECT_THAT(waitsInPractice(twoNotes(GetParam(), tenSeconds)),
+                testing::ElementsAre(std::vector{60}, std::vector{62}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, FarApartNotes, testing::Range(1, 9));
+
+// Long silences between them make the sections long, but the scale follows the notes.
+TEST(FarApartNotes, ALongLastNoteAfterSilencesStartsAsTheQuartersDo) {
+    const Watched twins = watch(twoNotes(480, tenSeconds));
+    const Watched tune =
+        watch(tuneOf({{0, 60, 480}, {tenSeconds, 62, 480}, {2 * tenSeconds, 64, tenSeconds}}));
+    ASSERT_GE(tune.sounds.size(), 2);  // the long note fades in and out of hearing as it rings
+    EXPECT_EQ(tune.sounds[0], twins.sounds[0]);
+    EXPECT_EQ(tune.sounds[1], twins.sounds[1]);
+}
+
+TEST(FarApartNotes, AChordOfATickAfterAQuarterWaitsAfterIt) {
+    EXPECT_THAT(waitsInPractice(tuneOf({{0, 60, 480}, {480, 64, 1}, {480, 67, 1}})),
+                testing::ElementsAre(std::vector{60}, std::vector{64, 67}));
+}
+
+// Ten minutes of silence pass in their own time in every mode, tick-long notes or quarters.
+TEST(FarApartNotes, TenMinutesApartEndInEveryModeInTheTimeOfTheirQuarterTwins) {
+    constexpr int tenMinutes = 60 * tenSeconds;
+    constexpr int frames = 100'000;
+    const EndTimes twins = expectEndInEveryMode(twoNotes(480, tenMinutes), {60, 62}, 2, 2, frames);
+    const EndTimes ticks = expectEndInEveryMode(twoNotes(1, tenMinutes), {60, 62}, std::nullopt, 2, frames);
+    for (const auto& [mode, seconds] : twins) {
+        EXPECT_NEAR(ticks.at(mode), seconds, 0.01 * seconds) << mode;
+    }
+}
 
 }  // namespace
 }  // namespace test

@@ -11,6 +11,7 @@ namespace {
 
 using enum EventType;
 using test::Track;
+using testing::DoubleEq;
 using testing::ElementsAre;
 
 Records recordsOf(const Track& track) {
@@ -59,10 +60,12 @@ TEST(Cutter, JoinsTheNotesOfASpreadChord) {
     EXPECT_THAT(durations(cutByChannel(track, 1, 30)), ElementsAre(15, 30, 35));
 }
 
+// The song's end holds the last tile a step long, so that its scale and its tap follow the song's steps.
 TEST(Cutter, CutsTheTilesGameInSteps) {
     const Records records = recordsOf(Track().melody({60, 62, 64, 65, 67}, 120).note(0, 48, 600, 2));
     const Cut cut = cutSections(records, portraitRule(surveyChannels(records, {}), 0.48 * 480));
-    EXPECT_THAT(durations(cut), ElementsAre(240, 240, 120));
+    EXPECT_THAT(durations(cut), ElementsAre(240, 240, DoubleEq(0.48 * 480)));
+    EXPECT_EQ(cut.smallestTicks, 240);
 }
 
 TEST(Cutter, CopiesASkippedRecordOnlyForItsTime) {
@@ -83,6 +86,30 @@ TEST(Cutter, TakesOnlyAClearlyShorterSectionAsTheSmallest) {
         EXPECT_EQ(cutByChannel(Track().note(0, 60, 100).note(100, 62, second)).smallestTicks, smallest);
     }
     EXPECT_EQ(cutByChannel(Track().note(0, 60, 0)).smallestTicks, 0);
+    // The song ends at its last note-off, and the silence after it sets no scale.
+    EXPECT_EQ(cutByChannel(Track().note(0, 60, 100).note(100, 62, 60).pedal(2000, 0)).smallestTicks, 60);
+}
+
+TEST(Cutter, MeasuresTheSmallestSectionByHowLongItSounds) {
+    const Track gap = Track().note(0, 60, 100).note(2000, 62, 2000);
+    EXPECT_EQ(cutByChannel(gap).smallestTicks, 100);
+    EXPECT_EQ(cutByChannel(Track(gap).note(0, 48, 1500, 2)).smallestTicks, 1500);
+    EXPECT_EQ(cutByChannel(Track(gap).note(0, 48, 3000, 2)).smallestTicks, 2000);
+
+    // A tile of the tiles game is as tall as its section, silence and all.
+    const Records records = recordsOf(gap);
+    EXPECT_EQ(cutSections(records, portraitRule(surveyChannels(records, {}), 240)).smallestTicks, 2000);
+}
+
+// As the grid leaves a note of a tick: its note-off and the end of the track come with its note-on.
+TEST(Cutter, NotesThatEndWithTheTrackBeginASectionOfTheirOwn) {
+    const Cut tune = cutByChannel(Track().note(0, 60, 0).note(9600, 62, 0));
+    EXPECT_THAT(durations(tune), ElementsAre(9600, 0));
+    EXPECT_EQ(tune.smallestTicks, 0);
+
+    const Cut chord = cutByChannel(Track().note(0, 60, 480).note(480, 64, 0).note(480, 67, 0));
+    EXPECT_THAT(durations(chord), ElementsAre(480, 0));
+    EXPECT_EQ(chord.sections.back().records.size(), 5);
 }
 
 }  // namespace
