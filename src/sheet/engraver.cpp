@@ -99,23 +99,36 @@ void Engraver::open() {
     }
 }
 
+namespace {
+
+/// The silence before the opening signature: nothing, or a short measure of its own.
+enum class Before { nothing, shortMeasure, fromTheStart };
+
+Before beforeTheOpening(double from, double measure, double beat) {
+    if (from <= 0) return Before::fromTheStart;
+    // A moment of silence is no measure, and a count-in of a measure or more in another meter is none
+    // either: the first bar is the opening signature's.
+    if (from < beat - tolerance || from > measure - minimum_time_to_draw) return Before::nothing;
+    return from < minimum_time_to_draw ? Before::fromTheStart : Before::shortMeasure;
+}
+
+}  // namespace
+
 void Engraver::beginBars() {
     // The opening signature stands before the first note: what comes before it is silence.
     const double from = score_.barsFrom;
-    if (from <= 0) return;
-    if (from < measure_full_ / numerator_ - tolerance) {
-        // A moment of silence before the first bar is no measure.
-        for (Stave& stave : stv_) {
-            stave.timeline_cumu = from;
-            stave.time_until_note_in_channel = std::max(0.0, stave.time_until_note_in_channel - from);
-        }
-        return;
+    switch (beforeTheOpening(from, measure_full_, measure_full_ / numerator_)) {
+        case Before::fromTheStart: return;
+        case Before::nothing:
+            for (Stave& stave : stv_) {
+                stave.timeline_cumu = from;
+                stave.time_until_note_in_channel = std::max(0.0, stave.time_until_note_in_channel - from);
+            }
+            return;
+        case Before::shortMeasure: break;
     }
-    // Else the silence is a short measure of rests, the end of a whole one, and as many whole ones as it
-    // holds; a measure short of a whole one by less than can be written is none.
-    const double shortMeasure = std::fmod(from, measure_full_);
-    if (shortMeasure < minimum_time_to_draw || measure_full_ - shortMeasure < minimum_time_to_draw) return;
-    measure_begin_ = measure_full_ - shortMeasure;
+    // Else the silence is a short measure of rests, the end of a whole one.
+    measure_begin_ = measure_full_ - from;
     for (Stave& stave : stv_) stave.timeline = measure_begin_;
     stave_timeline_smallest_ = measure_begin_;
 }

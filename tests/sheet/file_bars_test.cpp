@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
+#include "sheet/page.h"
 #include "sheet_fixture.h"
 #include "song/midi/file.h"
 #include "song/midi/scanner.h"
@@ -245,6 +247,106 @@ TEST(FileBars, WriteEveryDownbeatOfAPlayedPerformanceAtItsBarStart) {
     EXPECT_EQ(heads, notes);
     EXPECT_LE(worstMeasure(*song, 0), sheet::minimum_time_to_draw);
     EXPECT_TRUE(closesItsLastBar(*song));
+}
+
+/// What a reader of plain quarter chords and whole notes should never meet, counted over the staff.
+struct Drawn {
+    int flags = 0;
+    int dots = 0;
+    int shortRests = 0;  ///< of a 32nd, a 64th or a 128th
+    int ties = 0;
+    int measuresOff = 0;  ///< measures whose written values do not add up to their length
+    bool operator==(const Drawn&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
+    return out << "flags " << drawn.flags << ", dots " << drawn.dots << ", short rests " << drawn.shortRests
+               << ", ties " << drawn.ties << ", measures off " << drawn.measuresOff;
+}
+
+Drawn drawnOf(const sheet::Engraving& engraving) {
+    Drawn drawn;
+    for (const sheet::Bunch* bunch : bunchesOf(engraving)) {
+        if (bunch->is_rest_not_note && bunch->rest.empty()) continue;
+        drawn.flags += bunch->flag.empty() ? 0 : 1;
+        drawn.dots += bunch->isDot ? 1 : 0;
+        drawn.shortRests += bunch->is_rest_not_note && bunch->duration < 256 ? 1 : 0;
+        for (const sheet::SingleNote& note : bunch->full) drawn.ties += note.tie_start ? 1 : 0;
+    }
+    const std::vector<double> sums = measureSums(engraving);
+    for (std::size_t measure = 0; measure < sums.size(); ++measure) {
+        const sheet::Measure& row = engraving.barlines_info.at(measure + 1);
+        drawn.measuresOff += std::abs(sums[measure] - (row.bar_end - row.bar_start)) > 1e-6 ? 1 : 0;
+    }
+    return drawn;
+}
+
+/// The measure that holds the song's first note, and the time signature that a page opening with it shows.
+std::pair<int, std::pair<int, int>> firstPageOf(const EngravedSong& song) {
+    const sheet::Page page(song.engraving, song.list, {});
+    const auto bunches = bunchesOf(song.engraving);
+    const auto note = std::ranges::find(bunches, false, &sheet::Bunch::is_rest_not_note);
+    int measure = 1;
+    while (measure < page.lastMeasure() && (*note)->timeline_start >= page.measure(measure).bar_end)
+        ++measure;
+    if (const auto time = page.timeBeforeMusic(measure)) return {measure, {time->num_up, time->num_down}};
+    // Else the measure opens with its own.
+    int current = 0;
+    for (const sheet::MusicObject& object : song.engraving.music_object) {
+        if (const auto* line = std::get_if<sheet::music_line>(&object)) current = line->measure_number;
+        const auto* time = std::get_if<sheet::music_time>(&object);
+        if (time && current == measure) return {measure, {time->num_up, time->num_down}};
+    }
+    return {measure, {0, 0}};
+}
+
+TEST(FileBars, OpenOnAPageThatShowsTheSignatureInForce) {
+    struct Case {
+        const char* what;
+        Track track;
+        int firstChord;
+        int beats;
+        double barsFrom;  // where bar 1 begins, in appTicks
+        int firstMeasure;
+        std::pair<int, int> time;
+    };
+    const std::vector<Case> cases{
+        // A copy of the meter in force starts no new count.
+        {"4/4 again an eighth later",
+         Track().timeSignature(0, 4, 4).timeSignature(eighth, 4, 4),
+         4 * division,
+         8,
+         0,
+         2,
+         {4, 4}},
+        {"4/4 again a beat later, the first note in bar 3",
+         Track().timeSignature(0, 4, 4).timeSignature(division, 4, 4),
+         8 * division,
+         8,
+         0,
+         3,
+         {4, 4}},
+        // A count-in measure in another meter is no bar of the song.
+        {"a measure of 4/4, then 3/4",
+         Track().timeSignature(0, 4, 4).timeSignature(4 * division, 3, 4),
+         4 * division,
+         6,
+         4096,
+         1,
+         {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto song = engraveSong(midiFile({chordsOnBeats(c.track, c.firstChord, c.beats)}), true);
+        ASSERT_TRUE(song);
+        EXPECT_EQ(song->engraving.barlines_info[1].bar_start, c.barsFrom);
+        EXPECT_EQ(drawnOf(song->engraving), Drawn{});
+        for (const sheet::Bunch* chord : bunchesOf(song->engraving)) {
+            if (chord->is_rest_not_note) continue;
+            EXPECT_EQ(std::fmod(chord->timeline, sheet::quarter), 0) << "at " << chord->timeline_start;
+        }
+        EXPECT_EQ(firstPageOf(*song), std::pair(c.firstMeasure, c.time));
+    }
 }
 
 }  // namespace
