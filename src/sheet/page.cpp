@@ -1,5 +1,6 @@
 #include "sheet/page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -11,6 +12,46 @@ namespace sheet {
 Page::Page(Engraving engraving, DisplayList list, Geometry geometry)
     : engraving_(std::move(engraving)), list_(std::move(list)), geometry_(std::move(geometry)) {
     height_shown_sheet_surface = list_.height_shown_sheet_surface;
+    const std::size_t rows = engraving_.barlines_info.size();
+    timeInForce_.assign(rows + 1, music_time{});
+    ownTime_.assign(rows + 1, false);
+    int current = 0;
+    music_time time;
+    bool music = false;  // the measure's music has begun
+    double firstNote = -1;
+    for (const MusicObject& object : engraving_.music_object) {
+        if (const auto* line = std::get_if<music_line>(&object)) {
+            current = std::clamp(line->measure_number, 0, static_cast<int>(rows));
+            music = false;
+        } else if (const auto* signature = std::get_if<music_time>(&object)) {
+            time = *signature;
+            if (!music) ownTime_[current] = true;
+        } else if (const auto* column = std::get_if<BunchColumn>(&object)) {
+            for (const auto& slot : column->staves) {
+                if (slot.empty()) continue;
+                music = true;
+                if (firstNote < 0 && !slot.front().is_rest_not_note) firstNote = slot.front().timeline_start;
+            }
+        }
+        timeInForce_[current] = time;
+    }
+    const int N = lastMeasure();
+    while (firstNoteMeasure_ < N && firstNote >= measure(firstNoteMeasure_).bar_end) ++firstNoteMeasure_;
+}
+
+std::optional<music_time> Page::timeBeforeMusic(int first) const {
+    if (first <= 1 || first > firstNoteMeasure_ || first >= static_cast<int>(ownTime_.size()) ||
+        ownTime_[first])
+        return std::nullopt;
+    return timeInForce_[first - 1];
+}
+
+double Page::timeDigitsAt(const music_time& time) const {
+    return geometry_.width(mc_num(0)) * (time.num_up > 9 || time.num_down > 9 ? 1.5 : 1);
+}
+
+double Page::timeRoom(const music_time& time) const {
+    return 2 * timeDigitsAt(time) + 0.2 * geometry_.note_width;
 }
 
 void Page::set_sheet_sur_w_h_only(double bandBottom) {
@@ -33,6 +74,9 @@ double Page::roomBeforeMusic(int first, double signWidth) const {
     double room = g.stave_x + g.space_before_clef() + g.clef_width() + 0.2 * g.note_width;
     const Measure& opening = measure(first);
     if (!opening.bar_new_key) room += (std::abs(opening.bar_key) - 1) * signWidth + 0.2 * g.note_width;
+    if (const auto time = timeBeforeMusic(first)) {
+        room += timeRoom(*time) + (opening.bar_new_key || opening.bar_key == 0 ? 0 : signWidth);
+    }
     return room;
 }
 

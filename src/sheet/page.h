@@ -2,6 +2,9 @@
 // music leaves its last measure, fits as many measures as the width allows, and ends at the keyboard.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "sheet/display_list.h"
 #include "sheet/music.h"
 
@@ -42,8 +45,15 @@ public:
     /// The play position jumped since this was last cleared.
     bool jumped = false;
 
-    /// The room before the first measure's music: the clef, and the key when the measure has none.
+    /// The room before the first measure's music: the clef, the key when the measure has none, and the
+    /// time signature when the page opens the song without one.
     double roomBeforeMusic(int first, double signWidth) const;
+    /// The time signature in force, when a page that opens with this measure shows it before the music:
+    /// a page up to the song's first note always shows its meter.
+    std::optional<music_time> timeBeforeMusic(int first) const;
+    /// The room that the time signature takes before the music, and where its digits stand from there.
+    double timeRoom(const music_time& time) const;
+    double timeDigitsAt(const music_time& time) const;
 
 private:
     void set_sheet_sur_w_h_only(double bandBottom);
@@ -51,6 +61,9 @@ private:
 
     Engraving engraving_;
     DisplayList list_;
+    std::vector<music_time> timeInForce_;  ///< by measure
+    std::vector<bool> ownTime_;            ///< the measure opens with a time signature
+    int firstNoteMeasure_ = 1;
     bool started_ = false;
     Geometry geometry_;
 };

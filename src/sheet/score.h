@@ -40,7 +40,8 @@ struct Score {
     std::vector<int> channels;  ///< the MIDI channel of each staff, top staff first
     double leadingSilence = 0;
     /// Where the opening time signature stands, at or before the first note: its bars are counted from
-    /// there. The silence before it is a short measure of its own, or nothing when shorter than a beat.
+    /// there. The silence before it is a short measure of its own, or nothing when shorter than a beat or
+    /// about as long as a measure or longer.
     double barsFrom = 0;
     double totalTime = 0;  ///< the song's end
     int numerator = 4;     ///< in force at the first note

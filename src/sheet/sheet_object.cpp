@@ -83,6 +83,8 @@ struct oSheet::Frame {
     bool ownKey = true;
     std::string signGlyph;
     double shift_x_clef_key = 0;
+    std::optional<music_time> time;  ///< shown after the clef and the key
+    double timeAt = 0;               ///< where its room begins, from the staves' start
     double len = 0;
     double dx = 0;  ///< of every item but the first bar line
     std::size_t from = 0;
@@ -149,6 +151,10 @@ void oSheet::drawGuiBegin(Canvas& canvas) {
         frame.shift_x_clef_key +=
             (std::abs(frame.sig) - 1) * 0.8 * g.width(frame.signGlyph) + 0.2 * g.note_width;
     }
+    frame.time = page_.timeBeforeMusic(frame.first);
+    // After the last sign of the key, when the page repeats it.
+    frame.timeAt = frame.shift_x_clef_key + (frame.ownKey || frame.sig == 0 ? 0 : g.width(frame.signGlyph));
+    if (frame.time) frame.shift_x_clef_key = frame.timeAt + page_.timeRoom(*frame.time);
     frame.len = std::min(page_.width_of_drawn_surface, page_.list().x_of_last_barline - opening.bar_x) +
                 frame.shift_x_clef_key;
     frame.dx = page_.shift_x_all + frame.shift_x_clef_key;
@@ -291,6 +297,12 @@ void oSheet::drawStaves(Canvas& canvas, const Frame& frame) const {
             staff < static_cast<int>(opening.bar_clefs.size()) && opening.bar_clefs[staff] == Clef::clef_bass;
         pen.glyph(uni(bass ? glyph::mc_clef_fa : glyph::mc_clef_sol), g.stave_x + g.space_before_clef(), Y,
                   colour::black, alpha);
+        if (frame.time) {
+            const double x = g.stave_x + frame.timeAt + page_.timeDigitsAt(*frame.time);
+            pen.glyph(mc_num(frame.time->num_up), x, Y - 4 * g.head_hight, colour::black, alpha,
+                      runtime::HAlign::centre);
+            pen.glyph(mc_num(frame.time->num_down), x, Y, colour::black, alpha, runtime::HAlign::centre);
+        }
         if (frame.ownKey) continue;
         const std::vector<int> steps = map_key_sig_spaces(frame.sig);
         const double x0 = g.stave_x + g.space_before_clef() + g.clef_width() + 0.2 * g.note_width;

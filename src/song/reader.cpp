@@ -56,14 +56,20 @@ SongEvent recordOf(const midi::Event& event) {
     return event.isMeta(midi::Meta::endOfTrack) ? noOp : skipped;
 }
 
-/// The time at which the last time signature before the first note-on stands.
+/// The time at which the time signature in force at the first note-on begins. A signature that only
+/// repeats the meter in force begins nothing.
 double findBarsFrom(const Records& records) {
     double time = 0;
     double barsFrom = 0;
+    const SongEvent* inForce = nullptr;
     for (const SongEvent& record : records) {
         time += record.eventDelta;
         if (record.isNoteOn()) break;
-        if (record.eventType == eventTimeSignature) barsFrom = time;
+        if (record.eventType != eventTimeSignature) continue;
+        const bool repeats = inForce && inForce->eventChannel == record.eventChannel &&
+                             inForce->eventData1 == record.eventData1;
+        if (!repeats) barsFrom = time;
+        inForce = &record;
     }
     return barsFrom;
 }

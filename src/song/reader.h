@@ -21,8 +21,9 @@ struct Song {
     Records records;
     double quarterTicks = 0;  ///< fileTicks in a quarter note
     double time_waste = 0;    ///< the silence before the first note-on, in fileTicks
-    /// Where the time signature in force at the first note-on stands, in fileTicks from the file's start:
-    /// the song's bars are counted from there. 0 when the file has none before its first note-on.
+    /// Where the time signature in force at the first note-on begins, in fileTicks from the file's start:
+    /// the song's bars are counted from there. A copy of the meter in force begins nothing. 0 when the
+    /// file has none before its first note-on.
     double barsFrom = 0;
     Scale scale;  ///< from the first key signature; C major without one
     std::optional<UnknownStatus> firstUnknownStatus;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
 
+#include "sheet/page.h"
 #include "sheet_fixture.h"
 #include "song/midi/file.h"
 #include "song/midi/scanner.h"
@@ -169,12 +172,18 @@ TEST(FileBars, WriteASongAnEighthLaterAsTheSameNotation) {
 }
 
 /// Every onset on a bar line, give or take what cannot be written, begins its bar, and no tie leads into it.
-void expectEveryDownbeatAtItsBarStart(const EngravedSong& song, double measure) {
+void expectEveryDownbeatAtItsBarStart(const EngravedSong& song) {
     int downbeats = 0;
     const auto bunches = bunchesOf(song.engraving);
+    const auto& rows = song.engraving.barlines_info;
     for (const sheet::Onset& onset : song.score.onsets) {
-        const double bar = std::round(onset.time / measure) * measure;
-        if (onset.notes[0].empty() || bar == 0 || std::abs(onset.time - bar) >= sheet::minimum_time_to_draw) {
+        // The bar line nearest to the onset, after the first.
+        double bar = -1;
+        for (std::size_t row = 2; row + 1 < rows.size(); ++row) {
+            if (bar < 0 || std::abs(rows[row].bar_start - onset.time) < std::abs(bar - onset.time))
+                bar = rows[row].bar_start;
+        }
+        if (onset.notes[0].empty() || bar < 0 || std::abs(onset.time - bar) >= sheet::minimum_time_to_draw) {
             continue;
         }
         ++downbeats;
@@ -215,7 +224,7 @@ TEST(FileBars, WriteANoteOnADownbeatAtItsBarStart) {
     EXPECT_FALSE((*g)->tied_end);
     EXPECT_FALSE((*g)->tie_start);
     EXPECT_TRUE((*g)->accidental_show);  // a natural in E major
-    expectEveryDownbeatAtItsBarStart(*song, 4096);
+    expectEveryDownbeatAtItsBarStart(*song);
     EXPECT_LE(worstMeasure(*song, 0), sheet::minimum_time_to_draw);
 }
 
@@ -240,11 +249,210 @@ TEST(FileBars, WriteEveryDownbeatOfAPlayedPerformanceAtItsBarStart) {
     }
     const auto song = engraveSong(midiFile({track}, quarter), true);
     ASSERT_TRUE(song);
-    expectEveryDownbeatAtItsBarStart(*song, 4096);
+    expectEveryDownbeatAtItsBarStart(*song);
     const auto [notes, heads] = notesAndHeads(*song, 0);
     EXPECT_EQ(heads, notes);
     EXPECT_LE(worstMeasure(*song, 0), sheet::minimum_time_to_draw);
     EXPECT_TRUE(closesItsLastBar(*song));
+}
+
+/// What a reader of plain quarter chords and whole notes should never meet, counted over the staff.
+struct Drawn {
+    int flags = 0;
+    int dots = 0;
+    int shortRests = 0;  ///< of a 32nd, a 64th or a 128th
+    int ties = 0;
+    int measuresOff = 0;  ///< measures whose written values do not add up to their length
+    bool operator==(const Drawn&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
+    return out << "flags " << drawn.flags << ", dots " << drawn.dots << ", short rests " << drawn.shortRests
+               << ", ties " << drawn.ties << ", measures off " << drawn.measuresOff;
+}
+
+Drawn drawnOf(const sheet::Engraving& engraving) {
+    Drawn drawn;
+    for (const sheet::Bunch* bunch : bunchesOf(engraving)) {
+        if (bunch->is_rest_not_note && bunch->rest.empty()) continue;
+        drawn.flags += bunch->flag.empty() ? 0 : 1;
+        drawn.dots += bunch->isDot ? 1 : 0;
+        drawn.shortRests += bunch->is_rest_not_note && bunch->duration < 256 ? 1 : 0;
+        for (const sheet::SingleNote& note : bunch->full) drawn.ties += note.tie_start ? 1 : 0;
+    }
+    const std::vector<double> sums = measureSums(engraving);
+    for (std::size_t measure = 0; measure < sums.size(); ++measure) {
+        const sheet::Measure& row = engraving.barlines_info.at(measure + 1);
+        drawn.measuresOff += std::abs(sums[measure] - (row.bar_end - row.bar_start)) > 1e-6 ? 1 : 0;
+    }
+    return drawn;
+}
+
+/// The measure that holds the song's first note, and the time signature that a page opening with it shows.
+std::pair<int, std::pair<int, int>> firstPageOf(const EngravedSong& song) {
+    const sheet::Page page(song.engraving, song.list, {});
+    const auto bunches = bunchesOf(song.engraving);
+    const auto note = std::ranges::find(bunches, false, &sheet::Bunch::is_rest_not_note);
+    int measure = 1;
+    while (measure < page.lastMeasure() && (*note)->timeline_start >= page.measure(measure).bar_end)
+        ++measure;
+    if (const auto time = page.timeBeforeMusic(measure)) return {measure, {time->num_up, time->num_down}};
+    // Else the measure opens with its own.
+    int current = 0;
+    for (const sheet::MusicObject& object : song.engraving.music_object) {
+        if (const auto* line = std::get_if<sheet::music_line>(&object)) current = line->measure_number;
+        const auto* time = std::get_if<sheet::music_time>(&object);
+        if (time && current == measure) return {measure, {time->num_up, time->num_down}};
+    }
+    return {measure, {0, 0}};
+}
+
+TEST(FileBars, OpenOnAPageThatShowsTheSignatureInForce) {
+    struct Case {
+        const char* what;
+        Track track;
+        int firstChord;
+        int beats;
+        double barsFrom;  // where bar 1 begins, in appTicks
+        int firstMeasure;
+        std::pair<int, int> time;
+    };
+    const std::vector<Case> cases{
+        // A copy of the meter in force starts no new count.
+        {"4/4 again an eighth later",
+         Track().timeSignature(0, 4, 4).timeSignature(eighth, 4, 4),
+         4 * division,
+         8,
+         0,
+         2,
+         {4, 4}},
+        {"4/4 again a beat later, the first note in bar 3",
+         Track().timeSignature(0, 4, 4).timeSignature(division, 4, 4),
+         8 * division,
+         8,
+         0,
+         3,
+         {4, 4}},
+        // A count-in measure in another meter is no bar of the song.
+        {"a measure of 4/4, then 3/4",
+         Track().timeSignature(0, 4, 4).timeSignature(4 * division, 3, 4),
+         4 * division,
+         6,
+         4096,
+         1,
+         {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto song = engraveSong(midiFile({chordsOnBeats(c.track, c.firstChord, c.beats)}), true);
+        ASSERT_TRUE(song);
+        EXPECT_EQ(song->engraving.barlines_info[1].bar_start, c.barsFrom);
+        EXPECT_EQ(drawnOf(song->engraving), Drawn{});
+        for (const sheet::Bunch* chord : bunchesOf(song->engraving)) {
+            if (chord->is_rest_not_note) continue;
+            EXPECT_EQ(std::fmod(chord->timeline, sheet::quarter), 0) << "at " << chord->timeline_start;
+        }
+        EXPECT_EQ(firstPageOf(*song), std::pair(c.firstMeasure, c.time));
+    }
+}
+
+TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
+    const auto chords = [](int beats, const std::function<int(int)>& late,
+                           const std::function<int(int)>& length, int from = 0) {
+        Track track = Track().timeSignature(0, 4, 4);
+        for (int beat = 0; beat < beats; ++beat) {
+            for (const int note : {60, 64, 67})
+                track.note(from + beat * division + late(beat), note, length(beat));
+        }
+        return track;
+    };
+    const auto onTime = [](int) { return 0; };
+    const auto quarterLong = [](int) { return division; };
+    // Each chord 17 to 22 ticks of a 192-tick quarter late, as a player plays them.
+    std::vector<int> lateness;
+    for (unsigned seed = 5; lateness.size() < 16;) {
+        seed = seed * 1103515245 + 12345;
+        lateness.push_back((17 + static_cast<int>((seed >> 16) % 6)) * division / 192);
+    }
+    const auto aLittleLate = [&lateness](int beat) { return lateness.at(beat); };
+    // Quarter chords, the one on bar 2's line rolled: two notes 25 ticks early, one 10 ticks late.
+    const int whole = 4 * division;
+    Track rolled = chords(4, onTime, quarterLong)
+                       .note(whole - 25, 60, division + 25)
+                       .note(whole - 25, 64, division + 25)
+                       .note(whole + 10, 67, division - 10);
+    for (int beat = 5; beat < 8; ++beat) {
+        for (const int note : {60, 64, 67}) rolled.note(beat * division, note, division);
+    }
+    struct Case {
+        const char* what;
+        Track track;
+        Drawn drawn;
+        std::vector<int> downbeats;  // notes on the first beat of each bar, from bar 2
+    };
+    const std::vector<Case> cases{
+        {"a whole note, a silent bar, one 25 ticks early",
+         Track()
+             .timeSignature(0, 4, 4)
+             .note(0, 60, whole)
+             .note(2 * whole - 25, 62, whole)
+             .note(3 * whole, 64, whole),
+         {},
+         {-1, 62, 64}},
+        {"a whole note held through to one 25 ticks early",
+         Track()
+             .timeSignature(0, 4, 4)
+             .note(0, 60, 2 * whole - 25)
+             .note(2 * whole - 25, 62, whole)
+             .note(3 * whole, 64, whole),
+         {.ties = 1},
+         {60, 62, 64}},
+        {"a downbeat chord rolled over its bar line", rolled, {}, {60}},
+        {"downbeats a 64th late, the beat before ending early",
+         chords(
+             12, [](int beat) { return beat % 4 == 0 && beat > 0 ? 35 : 0; },
+             [](int beat) { return beat % 4 == 3 ? division - 10 : division; }),
+         {},
+         {60, 60}},
+        {"every chord 35 ticks late",
+         chords(
+             8, [](int) { return 35; }, quarterLong),
+         {},
+         {60}},
+        {"every chord a little late",
+         chords(16, aLittleLate, [](int) { return division - 20; }),
+         {},
+         {60, 60, 60}},
+        {"every chord 20 ticks early after a silent bar",
+         chords(
+             8, [](int) { return -20; }, quarterLong, whole),
+         {},
+         {60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto song = engraveSong(midiFile({c.track}), true);
+        ASSERT_TRUE(song);
+        EXPECT_EQ(drawnOf(song->engraving), c.drawn);
+        // Each downbeat's notes begin their bar, none of them tied into it.
+        const auto bunches = bunchesOf(song->engraving);
+        std::vector<int> downbeats;
+        std::vector<const sheet::Bunch*> opening;
+        for (const sheet::Bunch* bunch : bunches) {
+            if (bunch->is_start_of_bar && bunch != bunches.front()) opening.push_back(bunch);
+        }
+        for (const sheet::Bunch* bunch : opening) {
+            const auto fresh = std::ranges::find(bunch->full, false, &sheet::SingleNote::tied_end);
+            downbeats.push_back(bunch->is_rest_not_note || fresh == bunch->full.end() ? -1 : fresh->midi_num);
+        }
+        if (c.drawn.ties > 0) {
+            // The held note is the one tie, and the early note still begins its bar.
+            ASSERT_GE(opening.size(), 2U);
+            EXPECT_TRUE(opening[0]->full.at(0).tied_end);
+            downbeats[0] = opening[0]->full.at(0).midi_num;
+        }
+        EXPECT_EQ(downbeats, c.downbeats);
+    }
 }
 
 }  // namespace
