@@ -112,7 +112,7 @@ void printTable(const std::vector<Recording>& recordings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string folder;
     CLI::App commandLine(
         "Prints, by register, how well the microphone's note check hears a folder of recorded piano notes: "
@@ -125,10 +125,9 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
-    try {
-        printTable(readFolder(folder));
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "quorvel-pitch-report: {}\n", error.what());
-        return 1;
-    }
+    printTable(readFolder(folder));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quorvel-pitch-report: {}\n", error.what());
+    return 1;
 }
