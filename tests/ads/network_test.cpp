@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "ads/ads.h"
-#include "ads/loopback_server.h"
 #include "ads/network/internet_check.h"
 #include "ads/network/server_files.h"
 #include "ads/network/updater.h"
@@ -13,7 +12,7 @@
 #include "app/rooms.h"
 #include "catalogue/global.h"
 #include "support/game.h"
-#include "support/midi_builder.h"
+#include "support/update_server.h"
 
 namespace ads {
 namespace {
@@ -55,50 +54,17 @@ TEST(ServerRules, PlainHttpIsForTheLoopbackAddressOnly) {
 }
 
 struct Network : testing::Test {
-    static constexpr const char* newSong = "songs/new/scale.mid";
+    using Listed = test::UpdateServer::Listed;
+    static constexpr const char* newSong = test::UpdateServer::newSong;
 
-    Network() {
-        global.server = {server.address("online"), server.address("version"), server.address("list"),
-                         server.address("catalogue")};
-        server.files = {{"online", "internet"},
-                        {"version", "// Raise this with every update.\n{\"version\": 4}"},
-                        {"list", listOf({{newSong, "song"}})},
-                        {"song", test::midiFile({test::Track().melody({60, 62, 64, 65, 67, 69}, 480)})},
-                        {"catalogue", catalogueWith(newSong)}};
-    }
+    Network() { server.serveAnUpdate(); }
 
-    /// A song of the list: its file name, its name on the server and its version.
-    struct Listed {
-        std::string fileName;
-        std::string name;
-        double version = 1;
-    };
-
-    std::string listOf(const std::vector<Listed>& files) const {
-        std::vector<std::string> entries;
-        entries.reserve(files.size());
-        for (const auto& [fileName, name, version] : files) {
-            entries.push_back(fmt::format(R"({{"fileName": "{}", "fileVersion": {}, "url": "{}"}})", fileName,
-                                          version, server.address(name)));
-        }
-        return fmt::format(R"({{"addTo_IncludedFiles": [{}]}})", fmt::join(entries, ","));
-    }
-
-    /// Songs of these many names, all served as the same file.
+    std::string listOf(const std::vector<Listed>& files) const { return server.listOf(files); }
     static std::vector<Listed> songsNamed(size_t count, const std::string& name) {
-        std::vector<Listed> songs;
-        for (size_t song = 0; song < count; ++song)
-            songs.push_back({fmt::format("songs/new/{}.mid", song), name});
-        return songs;
+        return test::UpdateServer::songsNamed(count, name);
     }
-
     static std::string catalogueWith(const std::string& fileName) {
-        catalogue::Catalogue newer = catalogue::global.categoriesStruct_local;
-        newer.version = 4;
-        catalogue::Songs& songs = newer.categories.back().songs;
-        songs.push_back(songs.front());
-        songs.back().fileName = fileName;
-        return toJson(newer);
+        return test::UpdateServer::catalogueWith(fileName);
     }
 
     void runServed(int frames = 100) {
@@ -131,7 +97,7 @@ struct Network : testing::Test {
         EXPECT_FALSE(runtime::files().exists("CategoriesJson_Server.json"));
     }
 
-    test::LoopbackServer server;
+    test::UpdateServer server;
     test::TempFolder data;
     test::Game game{data};
 };
