@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "ads/ads.h"
 #include "ads/network/internet_check.h"
@@ -10,8 +13,10 @@
 #include "ads/network/updater.h"
 #include "app/global.h"
 #include "app/rooms.h"
+#include "app/storage/ini_document.h"
 #include "catalogue/global.h"
 #include "support/game.h"
+#include "support/midi_builder.h"
 #include "support/update_server.h"
 
 namespace ads {
@@ -34,6 +39,35 @@ size_t bytesIn(const std::string& folder) {
         bytes += entry.is_regular_file() ? entry.file_size() : 0;
     return bytes;
 }
+
+/// Counts how often a file of a folder (not of its subfolders) is opened.
+class Openings {
+public:
+    explicit Openings(const std::string& folder) : watch_(inotify_init1(IN_NONBLOCK)) {
+        // Closings keep two openings in a row from being told as one.
+        inotify_add_watch(watch_, folder.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    ~Openings() { close(watch_); }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+
+    /// Since the last count.
+    int of(std::string_view name) const {
+        alignas(inotify_event) std::array<char, 64 * 1024> events{};
+        int count = 0;
+        for (ssize_t size = 0; (size = read(watch_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                count += (event->mask & IN_OPEN) && event->len > 0 && std::string_view(event->name) == name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int watch_;
+};
 
 TEST(ServerRules, ASongPathStaysInsideTheFolderAndAwayFromThePlayersFiles) {
     for (const char* path : {"a.mid", "songs/new/Für Elise no. 2.MIDI"})
@@ -71,6 +105,7 @@ struct Network : testing::Test {
         for (int frame = 0; frame < frames; ++frame) {
             game.run();
             server.serve();
+            if (afterEachFrame) afterEachFrame();
         }
     }
 
@@ -81,13 +116,14 @@ struct Network : testing::Test {
 
     /// Until the server has sent or given up every answer, and the game has heard the last of them and
     /// asks for nothing more.
-    void checkForUpdate() {
+    void checkForUpdate(runtime::Key key = runtime::Key::C) {
         server.asked.clear();
-        game.key(runtime::Key::C);
+        game.key(key);
         runServed();
         for (int frame = 0, idle = 0; frame < 5000 && idle < 10; ++frame) {
             runServed(1);
-            idle = server.idle() ? idle + 1 : 0;
+            const auto* updater = runtime::find<oUpdateLocal>();
+            idle = server.idle() && !(updater && updater->isReadingAList()) ? idle + 1 : 0;
         }
     }
 
@@ -100,6 +136,7 @@ struct Network : testing::Test {
     test::UpdateServer server;
     test::TempFolder data;
     test::Game game{data};
+    std::function<void()> afterEachFrame;
 };
 
 TEST_F(Network, NothingIsAskedAsShipped) {
@@ -223,6 +260,80 @@ TEST_F(Network, ARoundBringsNoMoreThanItsBytesAndLeavesTheRestForTheNext) {
     checkForUpdate();
     EXPECT_EQ(std::ranges::count(server.asked, "song"), songs - firstRound);
     EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+TEST_F(Network, TheRecordOfTheDownloadedSongsIsReadOnceAnUpdate) {
+    reachMenuWithUpdates();
+    constexpr size_t songs = 20;
+    std::vector<Listed> list = songsNamed(songs, "song");
+    data.write("new_files_list.ini", fmt::format("[downloads]\n{}=1\n", list.front().fileName));
+    data.write(list.front().fileName, server.files.at("song"));
+    const Openings openings(data.path());
+    for (const double version : {2, 3}) {
+        for (Listed& song : list) song.version = version;
+        server.files["list"] = listOf(list);
+        // The second list comes without a newer catalogue version.
+        checkForUpdate(version == 2 ? runtime::Key::C : runtime::Key::P);
+        EXPECT_EQ(std::ranges::count(server.asked, "song"), songs);
+        EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+        EXPECT_EQ(openings.of("new_files_list.ini"), 1) << "update to version " << version;
+    }
+}
+
+TEST_F(Network, AtEveryFrameTheRecordOnDiskNamesEachSongWrittenAndGivesNoVersionBeforeItsFile) {
+    reachMenuWithUpdates();
+    std::vector<Listed> list = songsNamed(6, "song");
+    // The older version of a song stays until its newer one is written.
+    list[3].version = 2;
+    const std::string older = test::midiFile({test::Track().melody({48, 50}, 480)});
+    data.write("new_files_list.ini", fmt::format("[downloads]\n{}=1\n", list[3].fileName));
+    data.write(list[3].fileName, older);
+    server.files["list"] = listOf(list);
+    server.bytesPerServe = 16;
+
+    std::set<std::string> faults;
+    afterEachFrame = [&] {
+        // A kill now: no song may pass for one of the player's, nor for a version that has not come.
+        const app::IniDocument record(data.read("new_files_list.ini"));
+        for (const Listed& song : list) {
+            const std::string version = record.text("downloads", song.fileName);
+            const std::string bytes = data.read(song.fileName);
+            if (!bytes.empty() && version.empty()) faults.insert(song.fileName + " written, not named");
+            if (version == fmt::to_string(song.version) && bytes != server.files.at("song"))
+                faults.insert(song.fileName + " at its version before its file");
+        }
+    };
+    checkForUpdate();
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+    // The form of the file is as it always was.
+    const char* written =
+        "[downloads]\nsongs/new/0.mid=1\nsongs/new/1.mid=1\nsongs/new/2.mid=1\nsongs/new/3.mid=2\n"
+        "songs/new/4.mid=1\nsongs/new/5.mid=1\n";
+    EXPECT_TRUE(game.runUntil([&] { return data.read("new_files_list.ini") == written; }, 60))
+        << data.read("new_files_list.ini");
+}
+
+TEST_F(Network, AListThatComesWhileSongsAreComingIsTakenOnceTheyHaveCome) {
+    reachMenuWithUpdates();
+    std::vector<Listed> list = songsNamed(10, "song");
+    server.files["list"] = listOf(list);
+    server.bytesPerServe = 16;
+    game.key(runtime::Key::C);
+    for (int frame = 0; frame < 1000 && !std::ranges::count(server.asked, "song"); ++frame) runServed(1);
+    ASSERT_LT(std::ranges::count(server.asked, "song"), list.size());
+    for (Listed& song : list) song.version = 2;
+    server.files["list"] = listOf(list);
+    checkForUpdate(runtime::Key::P);
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            const app::IniDocument record(data.read("new_files_list.ini"));
+            return std::ranges::all_of(
+                list, [&](const Listed& song) { return record.number("downloads", song.fileName) == 2; });
+        },
+        60))
+        << data.read("new_files_list.ini");
     EXPECT_EQ(catalogue::global.structCategories.version, 4);
 }
 
