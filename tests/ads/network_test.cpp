@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "ads/ads.h"
@@ -125,6 +127,13 @@ struct Network : testing::Test {
             const auto* updater = runtime::find<oUpdateLocal>();
             idle = server.idle() && !(updater && updater->isReadingAList()) ? idle + 1 : 0;
         }
+    }
+
+    /// The record of the downloaded songs as a kill would leave it. It is written on a thread of its own,
+    /// so it may be replaced while it is read: what was opened is read to its end.
+    std::string recordOnDisk() const {
+        std::ifstream file(data.path() + "/new_files_list.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     void expectNoUpdate() const {
@@ -295,7 +304,7 @@ TEST_F(Network, AtEveryFrameTheRecordOnDiskNamesEachSongWrittenAndGivesNoVersion
     std::set<std::string> faults;
     afterEachFrame = [&] {
         // A kill now: no song may pass for one of the player's, nor for a version that has not come.
-        const app::IniDocument record(data.read("new_files_list.ini"));
+        const app::IniDocument record(recordOnDisk());
         for (const Listed& song : list) {
             const std::string version = record.text("downloads", song.fileName);
             const std::string bytes = data.read(song.fileName);
@@ -311,8 +320,7 @@ TEST_F(Network, AtEveryFrameTheRecordOnDiskNamesEachSongWrittenAndGivesNoVersion
     const char* written =
         "[downloads]\nsongs/new/0.mid=1\nsongs/new/1.mid=1\nsongs/new/2.mid=1\nsongs/new/3.mid=2\n"
         "songs/new/4.mid=1\nsongs/new/5.mid=1\n";
-    EXPECT_TRUE(game.runUntil([&] { return data.read("new_files_list.ini") == written; }, 60))
-        << data.read("new_files_list.ini");
+    EXPECT_TRUE(game.runUntil([&] { return recordOnDisk() == written; }, 60)) << recordOnDisk();
 }
 
 TEST_F(Network, AListThatComesWhileSongsAreComingIsTakenOnceTheyHaveCome) {
@@ -328,12 +336,12 @@ TEST_F(Network, AListThatComesWhileSongsAreComingIsTakenOnceTheyHaveCome) {
     checkForUpdate(runtime::Key::P);
     EXPECT_TRUE(game.runUntil(
         [&] {
-            const app::IniDocument record(data.read("new_files_list.ini"));
+            const app::IniDocument record(recordOnDisk());
             return std::ranges::all_of(
                 list, [&](const Listed& song) { return record.number("downloads", song.fileName) == 2; });
         },
         60))
-        << data.read("new_files_list.ini");
+        << recordOnDisk();
     EXPECT_EQ(catalogue::global.structCategories.version, 4);
 }
 
