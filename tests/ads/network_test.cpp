@@ -1,19 +1,25 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "ads/ads.h"
-#include "ads/loopback_server.h"
 #include "ads/network/internet_check.h"
 #include "ads/network/server_files.h"
 #include "ads/network/updater.h"
 #include "app/global.h"
 #include "app/rooms.h"
+#include "app/storage/ini_document.h"
 #include "catalogue/global.h"
 #include "support/game.h"
 #include "support/midi_builder.h"
+#include "support/update_server.h"
 
 namespace ads {
 namespace {
@@ -36,6 +42,35 @@ size_t bytesIn(const std::string& folder) {
     return bytes;
 }
 
+/// Counts how often a file of a folder (not of its subfolders) is opened.
+class Openings {
+public:
+    explicit Openings(const std::string& folder) : watch_(inotify_init1(IN_NONBLOCK)) {
+        // Closings keep two openings in a row from being told as one.
+        inotify_add_watch(watch_, folder.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    ~Openings() { close(watch_); }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+
+    /// Since the last count.
+    int of(std::string_view name) const {
+        alignas(inotify_event) std::array<char, 64 * 1024> events{};
+        int count = 0;
+        for (ssize_t size = 0; (size = read(watch_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                count += (event->mask & IN_OPEN) && event->len > 0 && std::string_view(event->name) == name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int watch_;
+};
+
 TEST(ServerRules, ASongPathStaysInsideTheFolderAndAwayFromThePlayersFiles) {
     for (const char* path : {"a.mid", "songs/new/Für Elise no. 2.MIDI"})
         EXPECT_TRUE(isServerSongPath(path)) << path;
@@ -55,56 +90,24 @@ TEST(ServerRules, PlainHttpIsForTheLoopbackAddressOnly) {
 }
 
 struct Network : testing::Test {
-    static constexpr const char* newSong = "songs/new/scale.mid";
+    using Listed = test::UpdateServer::Listed;
+    static constexpr const char* newSong = test::UpdateServer::newSong;
 
-    Network() {
-        global.server = {server.address("online"), server.address("version"), server.address("list"),
-                         server.address("catalogue")};
-        server.files = {{"online", "internet"},
-                        {"version", "// Raise this with every update.\n{\"version\": 4}"},
-                        {"list", listOf({{newSong, "song"}})},
-                        {"song", test::midiFile({test::Track().melody({60, 62, 64, 65, 67, 69}, 480)})},
-                        {"catalogue", catalogueWith(newSong)}};
-    }
+    Network() { server.serveAnUpdate(); }
 
-    /// A song of the list: its file name, its name on the server and its version.
-    struct Listed {
-        std::string fileName;
-        std::string name;
-        double version = 1;
-    };
-
-    std::string listOf(const std::vector<Listed>& files) const {
-        std::vector<std::string> entries;
-        entries.reserve(files.size());
-        for (const auto& [fileName, name, version] : files) {
-            entries.push_back(fmt::format(R"({{"fileName": "{}", "fileVersion": {}, "url": "{}"}})", fileName,
-                                          version, server.address(name)));
-        }
-        return fmt::format(R"({{"addTo_IncludedFiles": [{}]}})", fmt::join(entries, ","));
-    }
-
-    /// Songs of these many names, all served as the same file.
+    std::string listOf(const std::vector<Listed>& files) const { return server.listOf(files); }
     static std::vector<Listed> songsNamed(size_t count, const std::string& name) {
-        std::vector<Listed> songs;
-        for (size_t song = 0; song < count; ++song)
-            songs.push_back({fmt::format("songs/new/{}.mid", song), name});
-        return songs;
+        return test::UpdateServer::songsNamed(count, name);
     }
-
     static std::string catalogueWith(const std::string& fileName) {
-        catalogue::Catalogue newer = catalogue::global.categoriesStruct_local;
-        newer.version = 4;
-        catalogue::Songs& songs = newer.categories.back().songs;
-        songs.push_back(songs.front());
-        songs.back().fileName = fileName;
-        return toJson(newer);
+        return test::UpdateServer::catalogueWith(fileName);
     }
 
     void runServed(int frames = 100) {
         for (int frame = 0; frame < frames; ++frame) {
             game.run();
             server.serve();
+            if (afterEachFrame) afterEachFrame();
         }
     }
 
@@ -115,14 +118,22 @@ struct Network : testing::Test {
 
     /// Until the server has sent or given up every answer, and the game has heard the last of them and
     /// asks for nothing more.
-    void checkForUpdate() {
+    void checkForUpdate(runtime::Key key = runtime::Key::C) {
         server.asked.clear();
-        game.key(runtime::Key::C);
+        game.key(key);
         runServed();
         for (int frame = 0, idle = 0; frame < 5000 && idle < 10; ++frame) {
             runServed(1);
-            idle = server.idle() ? idle + 1 : 0;
+            const auto* updater = runtime::find<oUpdateLocal>();
+            idle = server.idle() && !(updater && updater->isReadingAList()) ? idle + 1 : 0;
         }
+    }
+
+    /// The record of the downloaded songs as a kill would leave it. It is written on a thread of its own,
+    /// so it may be replaced while it is read: what was opened is read to its end.
+    std::string recordOnDisk() const {
+        std::ifstream file(data.path() + "/new_files_list.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     void expectNoUpdate() const {
@@ -131,9 +142,10 @@ struct Network : testing::Test {
         EXPECT_FALSE(runtime::files().exists("CategoriesJson_Server.json"));
     }
 
-    test::LoopbackServer server;
+    test::UpdateServer server;
     test::TempFolder data;
     test::Game game{data};
+    std::function<void()> afterEachFrame;
 };
 
 TEST_F(Network, NothingIsAskedAsShipped) {
@@ -257,6 +269,79 @@ TEST_F(Network, ARoundBringsNoMoreThanItsBytesAndLeavesTheRestForTheNext) {
     checkForUpdate();
     EXPECT_EQ(std::ranges::count(server.asked, "song"), songs - firstRound);
     EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+}
+
+TEST_F(Network, TheRecordOfTheDownloadedSongsIsReadOnceAnUpdate) {
+    reachMenuWithUpdates();
+    constexpr size_t songs = 20;
+    std::vector<Listed> list = songsNamed(songs, "song");
+    data.write("new_files_list.ini", fmt::format("[downloads]\n{}=1\n", list.front().fileName));
+    data.write(list.front().fileName, server.files.at("song"));
+    const Openings openings(data.path());
+    for (const double version : {2, 3}) {
+        for (Listed& song : list) song.version = version;
+        server.files["list"] = listOf(list);
+        // The second list comes without a newer catalogue version.
+        checkForUpdate(version == 2 ? runtime::Key::C : runtime::Key::P);
+        EXPECT_EQ(std::ranges::count(server.asked, "song"), songs);
+        EXPECT_THAT(server.asked, testing::Contains("catalogue"));
+        EXPECT_EQ(openings.of("new_files_list.ini"), 1) << "update to version " << version;
+    }
+}
+
+TEST_F(Network, AtEveryFrameTheRecordOnDiskNamesEachSongWrittenAndGivesNoVersionBeforeItsFile) {
+    reachMenuWithUpdates();
+    std::vector<Listed> list = songsNamed(6, "song");
+    // The older version of a song stays until its newer one is written.
+    list[3].version = 2;
+    const std::string older = test::midiFile({test::Track().melody({48, 50}, 480)});
+    data.write("new_files_list.ini", fmt::format("[downloads]\n{}=1\n", list[3].fileName));
+    data.write(list[3].fileName, older);
+    server.files["list"] = listOf(list);
+    server.bytesPerServe = 16;
+
+    std::set<std::string> faults;
+    afterEachFrame = [&] {
+        // A kill now: no song may pass for one of the player's, nor for a version that has not come.
+        const app::IniDocument record(recordOnDisk());
+        for (const Listed& song : list) {
+            const std::string version = record.text("downloads", song.fileName);
+            const std::string bytes = data.read(song.fileName);
+            if (!bytes.empty() && version.empty()) faults.insert(song.fileName + " written, not named");
+            if (version == fmt::to_string(song.version) && bytes != server.files.at("song"))
+                faults.insert(song.fileName + " at its version before its file");
+        }
+    };
+    checkForUpdate();
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_EQ(catalogue::global.structCategories.version, 4);
+    // The form of the file is as it always was.
+    const char* written =
+        "[downloads]\nsongs/new/0.mid=1\nsongs/new/1.mid=1\nsongs/new/2.mid=1\nsongs/new/3.mid=2\n"
+        "songs/new/4.mid=1\nsongs/new/5.mid=1\n";
+    EXPECT_TRUE(game.runUntil([&] { return recordOnDisk() == written; }, 60)) << recordOnDisk();
+}
+
+TEST_F(Network, AListThatComesWhileSongsAreComingIsTakenOnceTheyHaveCome) {
+    reachMenuWithUpdates();
+    std::vector<Listed> list = songsNamed(10, "song");
+    server.files["list"] = listOf(list);
+    server.bytesPerServe = 16;
+    game.key(runtime::Key::C);
+    for (int frame = 0; frame < 1000 && !std::ranges::count(server.asked, "song"); ++frame) runServed(1);
+    ASSERT_LT(std::ranges::count(server.asked, "song"), list.size());
+    for (Listed& song : list) song.version = 2;
+    server.files["list"] = listOf(list);
+    checkForUpdate(runtime::Key::P);
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            const app::IniDocument record(recordOnDisk());
+            return std::ranges::all_of(
+                list, [&](const Listed& song) { return record.number("downloads", song.fileName) == 2; });
+        },
+        60))
+        << recordOnDisk();
     EXPECT_EQ(catalogue::global.structCategories.version, 4);
 }
 

@@ -1,7 +1,7 @@
 #include "ads/network/downloaded_songs.h"
 
-#include "app/storage/settings.h"
 #include "runtime/engine.h"
+#include "runtime/log.h"
 
 namespace ads {
 namespace {
@@ -9,38 +9,73 @@ namespace {
 constexpr std::string_view versionsFile = "new_files_list.ini";
 constexpr std::string_view section = "downloads";
 
-double storedVersion(const NewFile& file) {
-    return app::IniFile(versionsFile).number(section, file.fileName);
-}
-
-void storeVersion(const NewFile& file, double version) {
-    app::IniFile(versionsFile).setNumber(section, file.fileName, version);
-}
-
 }  // namespace
 
-bool isUpToDate(const NewFile& file) {
+DownloadedSongs::DownloadedSongs() {
+    if (const auto content = runtime::files().readData(versionsFile)) {
+        versions_ = app::IniDocument(*content);
+    } else {
+        unreadable_ = runtime::files().exists(versionsFile);
+    }
+}
+
+DownloadedSongs::~DownloadedSongs() {
+    if (unreadable_ && versions_.changed())
+        runtime::logLine(std::string(versionsFile) + " cannot be read, so it is left as it is");
+    saveNow();
+}
+
+double DownloadedSongs::storedVersion(const NewFile& file) const {
+    return versions_.number(section, file.fileName);
+}
+
+bool DownloadedSongs::isUpToDate(const NewFile& file) const {
     return storedVersion(file) >= file.fileVersion;
 }
 
-bool isStored(const NewFile& file) {
+bool DownloadedSongs::isStored(const NewFile& file) const {
     return storedVersion(file) != 0;
 }
 
-bool wouldTakeAnotherFilesPlace(const NewFile& file) {
+bool DownloadedSongs::wouldTakeAnotherFilesPlace(const NewFile& file) const {
     const runtime::Files& files = runtime::files();
     return files.isIncluded(file.fileName) ||
-           (files.exists(file.fileName) && app::IniFile(versionsFile).text(section, file.fileName).empty());
+           (files.exists(file.fileName) && versions_.text(section, file.fileName).empty());
 }
 
-bool storeDownloadedSong(const NewFile& file, std::string_view bytes) {
+void DownloadedSongs::expect(const NewFile& file) {
+    if (!versions_.text(section, file.fileName).empty()) return;
+    versions_.setNumber(section, file.fileName, storedVersion(file));
+    unsavedNames_.insert(file.fileName);
+}
+
+bool DownloadedSongs::store(const NewFile& file, std::string_view bytes) {
     // Asked again, since a file may have come by that name while the song was on its way.
     if (!bytes.starts_with("MThd") || wouldTakeAnotherFilesPlace(file)) return false;
-    // The name is noted first: a song written just before a kill must not pass for one of the player's files.
-    storeVersion(file, storedVersion(file));
+    // The name is written first: a song written just before a kill must not pass for one of the player's
+    // files.
+    expect(file);
+    if (unsavedNames_.contains(file.fileName)) saveNow();
     if (!runtime::files().write(file.fileName, bytes)) return false;
-    storeVersion(file, file.fileVersion);
+    versions_.setNumber(section, file.fileName, file.fileVersion);
     return true;
+}
+
+void DownloadedSongs::save() {
+    if (!versions_.changed() || unreadable_) return;
+    // One write at a time, each of the whole record, so the last is the newest.
+    if (writing_.valid()) writing_.get();
+    writing_ = std::async(std::launch::async, [content = versions_.content()] {
+        // A failure is logged; the next write brings it all again.
+        (void)runtime::files().write(versionsFile, content);
+    });
+    versions_.saved();
+}
+
+void DownloadedSongs::saveNow() {
+    save();
+    if (writing_.valid()) writing_.get();
+    unsavedNames_.clear();
 }
 
 }  // namespace ads

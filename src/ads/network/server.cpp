@@ -34,7 +34,8 @@ ServerAddresses readServerAddresses() {
 }
 
 bool isTrustedAddress(std::string_view address) {
-    const std::regex trusted(R"(^(https://|http://(127\.0\.0\.1|localhost|\[::1\])(:\d{1,5})?/))");
+    static const std::regex trusted(R"(^(https://|http://(127\.0\.0\.1|localhost|\[::1\])(:\d{1,5})?/))",
+                                    std::regex::optimize);
     return std::regex_search(address.begin(), address.end(), trusted, std::regex_constants::match_continuous);
 }
 

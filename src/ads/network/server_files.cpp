@@ -31,8 +31,8 @@ std::optional<NewFile> parseEntry(const json& entry) {
     return file;
 }
 
-bool contains(std::string_view text, const char* pattern) {
-    return std::regex_search(text.begin(), text.end(), std::regex(pattern, std::regex::icase));
+bool contains(std::string_view text, const std::regex& pattern) {
+    return std::regex_search(text.begin(), text.end(), pattern);
 }
 
 }  // namespace
@@ -56,14 +56,17 @@ std::optional<std::vector<NewFile>> parseNewFiles(std::string_view text) {
 
 bool isServerSongPath(std::string_view path) {
     constexpr size_t longestPath = 200;
-    // A folder's name has no dot, so it can neither climb out nor take the place of a file of the game.
-    constexpr const char* foldersAndSong = R"(^([^/.]*[^/. ]/)*[^/]+\.midi?$)";
-    constexpr const char* specialCharacter = R"([\x00-\x1f\\:*?"<>|~])";
-    constexpr const char* windowsDevice = R"((^|/)(con|prn|aux|nul|com\d|lpt\d) *[./])";
-    constexpr const char* importedSongs = "^userSongs/";
+    constexpr auto flags = std::regex::icase | std::regex::optimize;
+    // Made once: a list may name thousands of songs. A folder's name has no dot, so it can neither climb
+    // out nor take the place of a file of the game.
+    static const std::regex foldersAndSong(R"(^([^/.]*[^/. ]/)*[^/]+\.midi?$)", flags);
+    static const std::array<std::regex, 3> refused{
+        std::regex(R"([\x00-\x1f\\:*?"<>|~])", flags),                     // a special character
+        std::regex(R"((^|/)(con|prn|aux|nul|com\d|lpt\d) *[./])", flags),  // a Windows device
+        std::regex("^userSongs/", flags),                                  // the imported songs
+    };
     return path.size() <= longestPath && contains(path, foldersAndSong) &&
-           std::ranges::none_of(std::array{specialCharacter, windowsDevice, importedSongs},
-                                [&](const char* refused) { return contains(path, refused); });
+           std::ranges::none_of(refused, [&](const std::regex& pattern) { return contains(path, pattern); });
 }
 
 }  // namespace ads

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "ads/global.h"
-#include "ads/network/downloaded_songs.h"
 #include "app/rooms.h"
 #include "app/storage/packet.h"
 #include "app/text/translation.h"
@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view fileName_check_version = "version_server.json";
 constexpr std::string_view fileName_newFilesList = "newFilesList.json";
 constexpr std::string_view fileName_update = "CategoriesJson_Server.json";
+constexpr int framesBetweenSaves = runtime::framesPerSecond;
 
 void logProgress(const runtime::HttpReply& reply) {
     if (reply.totalSize <= 0) return;
@@ -31,6 +32,9 @@ void oUpdateLocal::step() {
     if (runtime::input().keyPressed(runtime::Key::C)) http_check_version();
     if (runtime::input().keyPressed(runtime::Key::P)) http_get_list_newFiles();
     if (runtime::input().keyPressed(runtime::Key::U)) http_update_songs_in_categories();
+    if (readingList.valid() && readingList.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        beginRound(readingList.get());
+    saveTheRecord();
 }
 
 void oUpdateLocal::http_check_version() {
@@ -80,30 +84,76 @@ bool oUpdateLocal::receiveVersion(const std::string& body) {
 }
 
 bool oUpdateLocal::receiveList(const std::string& body) {
-    auto files = parseNewFiles(app::packetOf(body));
-    if (!files || std::ranges::any_of(*files, wouldTakeAnotherFilesPlace)) return false;
-    if (!runtime::files().write(fileName_newFilesList, body)) return false;
-
-    strctFiles = std::move(*files);
-    updateRequest.reset();
-    toDownload.clear();
-    bytesOfTheRound = 0;
-    for (const NewFile& file : strctFiles) {
-        const bool isComing = std::ranges::any_of(requestDownload, [&](const auto& download) {
-            return download.second.file.fileName == file.fileName;
-        });
-        if (!isUpToDate(file) && !isComing) toDownload.push_back(file);
-    }
-    if (std::ranges::all_of(strctFiles, isUpToDate)) http_update_songs_in_categories();
-    downloadMore();
+    waitingList = body;
+    readTheWaitingList();
     return true;
 }
 
+void oUpdateLocal::readTheWaitingList() {
+    if (!waitingList || !requestDownload.empty() || readingList.valid()) return;
+    readingList = std::async(std::launch::async, readRound, *std::exchange(waitingList, std::nullopt),
+                             std::move(record));
+}
+
+oUpdateLocal::Round oUpdateLocal::readRound(const std::string& list,
+                                            std::unique_ptr<DownloadedSongs> record) {
+    // Read again from its file, once all that has changed is written there.
+    record = nullptr;
+    record = std::make_unique<DownloadedSongs>();
+    auto files = parseNewFiles(app::packetOf(list));
+    const auto wouldTakeAnotherFilesPlace = [&](const NewFile& file) {
+        return record->wouldTakeAnotherFilesPlace(file);
+    };
+    if (!files || std::ranges::any_of(*files, wouldTakeAnotherFilesPlace) ||
+        !runtime::files().write(fileName_newFilesList, list))
+        return {.record = std::move(record)};
+    std::deque<NewFile> toDownload;
+    std::unordered_set<std::string> unstored;
+    for (const NewFile& file : *files) {
+        if (!record->isStored(file)) unstored.insert(file.fileName);
+        if (record->isUpToDate(file)) continue;
+        toDownload.push_back(file);
+        record->expect(file);
+    }
+    // So that no song of the round waits for its name to be written when it comes.
+    record->saveNow();
+    return {std::move(record), std::move(files), std::move(toDownload), std::move(unstored)};
+}
+
+void oUpdateLocal::beginRound(Round round) {
+    record = std::move(round.record);
+    // A newer list has come while this one was read.
+    if (waitingList) return readTheWaitingList();
+    if (!round.files) {
+        runtime::logLine("Update: the list of new songs was refused, or could not be saved");
+        return downloadMore();
+    }
+    strctFiles = std::move(*round.files);
+    toDownload = std::move(round.toDownload);
+    unstored = std::move(round.unstored);
+    updateRequest.reset();
+    bytesOfTheRound = 0;
+    if (toDownload.empty()) http_update_songs_in_categories();
+    downloadMore();
+}
+
 bool oUpdateLocal::receiveSong(int request, const std::string& body) {
-    return storeDownloadedSong(requestDownload.at(request).file, body);
+    const NewFile& file = requestDownload.at(request).file;
+    if (!record->store(file, body)) return false;
+    unstored.erase(file.fileName);
+    return true;
+}
+
+void oUpdateLocal::saveTheRecord() {
+    if (!record) return;
+    if (requestDownload.empty() || ++framesUnsaved >= framesBetweenSaves) {
+        record->save();
+        framesUnsaved = 0;
+    }
 }
 
 void oUpdateLocal::downloadMore() {
+    if (isReadingAList()) return;
     // Each download that is coming may still bring as much as a song may be long.
     const auto mostStillToCome = [](size_t downloads) { return downloads * mostBytesOf(ServerFile::song); };
     while (!toDownload.empty() && requestDownload.size() < mostDownloadsAtOnce &&
@@ -124,12 +174,13 @@ void oUpdateLocal::downloadEnded(const runtime::HttpReply& reply) {
     const double bytes = std::max({download->second.bytesSoFar, reply.sizeSoFar, double(reply.body.size())});
     bytesOfTheRound += static_cast<size_t>(bytes);
     requestDownload.erase(download);
+    readTheWaitingList();
     downloadMore();
     askForTheCatalogueWhenAllAreStored();
 }
 
 void oUpdateLocal::askForTheCatalogueWhenAllAreStored() {
-    if (!updateRequest && std::ranges::all_of(strctFiles, isStored)) http_update_songs_in_categories();
+    if (!isReadingAList() && !updateRequest && unstored.empty()) http_update_songs_in_categories();
 }
 
 bool oUpdateLocal::receiveCatalogue(const std::string& body) {

@@ -4,8 +4,12 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
+#include <unordered_set>
 
+#include "ads/network/downloaded_songs.h"
 #include "ads/network/server_files.h"
 #include "runtime/objects/object.h"
 
@@ -37,11 +41,25 @@ public:
     void httpReplied(const runtime::HttpReply& reply) override;
     void dialogAnswered(const runtime::DialogAnswer& answer) override;
 
+    /// A list of new songs has come, and is still being read.
+    bool isReadingAList() const { return waitingList || readingList.valid(); }
+
 private:
     struct Download {
         NewFile file;
         double bytesSoFar = 0;
     };
+
+    /// What a list asks for, as the record of the downloaded songs answers.
+    struct Round {
+        std::unique_ptr<DownloadedSongs> record;
+        /// None when the list is refused; then nothing of it is written.
+        std::optional<std::vector<NewFile>> files;
+        std::deque<NewFile> toDownload;
+        std::unordered_set<std::string> unstored;
+    };
+    /// Reads the list, and the record anew, away from the frames: a long list takes longer than a frame.
+    static Round readRound(const std::string& list, std::unique_ptr<DownloadedSongs> record);
 
     void http_check_version();
     void http_get_list_newFiles();
@@ -54,6 +72,13 @@ private:
     bool receiveList(const std::string& body);
     bool receiveSong(int request, const std::string& body);
     bool receiveCatalogue(const std::string& body);
+
+    /// The record stays with the downloads under way: a list is read once they have ended.
+    void readTheWaitingList();
+    void beginRound(Round round);
+    /// The record is written whole, so not for every song: once a second while songs come, and as soon as
+    /// none is coming. A kill loses no more than the versions of the last second's songs, which come again.
+    void saveTheRecord();
 
     /// Asks for the next songs of the round, as far as the limits of the round allow.
     void downloadMore();
@@ -68,10 +93,18 @@ private:
     std::optional<int> updateRequest;
     /// The list of the round under way.
     std::vector<NewFile> strctFiles;
+    /// What the downloaded songs are, since the round's list was read.
+    std::unique_ptr<DownloadedSongs> record;
+    int framesUnsaved = 0;
+    /// The round's songs that have no version stored yet, by name.
+    std::unordered_set<std::string> unstored;
     /// The songs of the round that are still to be asked for, in the order of the list.
     std::deque<NewFile> toDownload;
     /// The songs that are coming, by request. Those of an earlier list keep their place until they end.
     std::map<int, Download> requestDownload;
+    /// A list that has come while songs of an earlier one were coming.
+    std::optional<std::string> waitingList;
+    std::future<Round> readingList;
     /// What the downloads that have ended in this round have brought.
     size_t bytesOfTheRound = 0;
     std::optional<int> msg_finished_update;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "app/text/pieces.h"
@@ -31,16 +32,17 @@ bool needsEscape(std::string_view text, size_t at) {
            (at == 0 && isAmong(character, " [#;\"")) || (at + 1 == text.size() && character == ' ');
 }
 
-std::string escaped(std::string_view text) {
-    std::string result;
+/// A long file is written often, so the plain stretches between escapes are copied whole.
+void appendEscaped(std::string& result, std::string_view text) {
+    size_t plain = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (needsEscape(text, at)) {
-            result += fmt::format("{}{:02X}", escapeMark, static_cast<unsigned char>(text[at]));
-        } else {
-            result += text[at];
-        }
+        if (!needsEscape(text, at)) continue;
+        result.append(text.substr(plain, at - plain));
+        fmt::format_to(std::back_inserter(result), "{}{:02X}", escapeMark,
+                       static_cast<unsigned char>(text[at]));
+        plain = at + 1;
     }
-    return result;
+    result.append(text.substr(plain));
 }
 
 /// Reads the whole of the text as a number.
@@ -128,8 +130,15 @@ void IniDocument::eraseSection(std::string_view section) {
 std::string IniDocument::content() const {
     std::string result;
     for (const auto& [section, keys] : sections_) {
-        result += '[' + escaped(section) + "]\n";
-        for (const auto& [key, value] : keys) result += escaped(key) + '=' + escaped(value) + '\n';
+        result += '[';
+        appendEscaped(result, section);
+        result += "]\n";
+        for (const auto& [key, value] : keys) {
+            appendEscaped(result, key);
+            result += '=';
+            appendEscaped(result, value);
+            result += '\n';
+        }
     }
     return result;
 }

@@ -29,6 +29,8 @@ public:
     /// Whether anything differs from what was read.
     bool changed() const { return changed_; }
     std::string content() const;
+    /// What it holds now has been written.
+    void saved() { changed_ = false; }
 
 private:
     using Section = std::map<std::string, std::string, std::less<>>;
