@@ -58,6 +58,8 @@ void drawButtonDisc(Canvas& canvas, Point centre, double radius, bool isTouched)
     canvas.circle(centre, radius, Paint::outline(runtime::colour::white, 2, rimAlpha));
 }
 
+namespace {
+
 void draw_sprite_on_disc(Canvas& canvas, const runtime::Sprite& sprite, Point at) {
     constexpr double iconShare = 0.72;
     constexpr double margin = 4;
@@ -65,6 +67,16 @@ void draw_sprite_on_disc(Canvas& canvas, const runtime::Sprite& sprite, Point at
     drawButtonDisc(canvas, box.centre(), std::min(box.width, box.height) / 2 - margin);
     const runtime::Point shift = sprite.box({}, iconShare).centre();
     canvas.sprite(sprite, {box.centre().x - shift.x, box.centre().y - shift.y}, {.scale = iconShare});
+}
+
+}  // namespace
+
+void draw_icon(Canvas& canvas, const runtime::Sprite& sprite, Point at, bool standsOnPage) {
+    if (standsOnPage) {
+        draw_sprite_on_disc(canvas, sprite, at);
+    } else {
+        draw_sprite_outlined(canvas, sprite, at, 1);
+    }
 }
 
 }  // namespace app

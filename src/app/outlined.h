@@ -39,8 +39,8 @@ void draw_sprite_outlined(runtime::Canvas& canvas, const runtime::Sprite& sprite
 
 /// The dark round plate of a button of the game's screens, lit from above, or grey while it is touched.
 void drawButtonDisc(runtime::Canvas& canvas, runtime::Point centre, double radius, bool isTouched = false);
-/// The sprite, a little smaller, on such a plate that fills its box: a white icon that must read on a light
-/// ground, such as the sheet's page.
-void draw_sprite_on_disc(runtime::Canvas& canvas, const runtime::Sprite& sprite, runtime::Point at);
+/// A white icon of the game's screens: outlined, or, a little smaller, on such a plate that fills its box
+/// where a light ground such as the sheet's page lies behind it.
+void draw_icon(runtime::Canvas& canvas, const runtime::Sprite& sprite, runtime::Point at, bool standsOnPage);
 
 }  // namespace app

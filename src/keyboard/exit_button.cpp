@@ -19,11 +19,7 @@ void oExit_ZUB::drawGuiEnd(runtime::Canvas& canvas) {
     if (!host_.staysAwake()) deactivate();
     if (host_.isHidden()) return;
 
-    if (host_.standsOnPage()) {
-        app::draw_sprite_on_disc(canvas, sExit, host_.at);
-    } else {
-        app::draw_sprite_outlined(canvas, sExit, host_.at, 1);
-    }
+    app::draw_icon(canvas, sExit, host_.at, host_.standsOnPage());
     followFinger();
 }
 

@@ -61,11 +61,7 @@ void oRestart::drawGuiEnd(Canvas& canvas) {
     }
     if (state_.scrollingNow || isPickerOpen()) return;
 
-    if (standsOnPage_()) {
-        app::draw_sprite_on_disc(canvas, sRestart, iconAt);
-    } else {
-        app::draw_sprite_outlined(canvas, sRestart, iconAt, 1);
-    }
+    app::draw_icon(canvas, sRestart, iconAt, standsOnPage_());
     if (state_.isInEitherPause() && touch().pressedIn(*box())) isTouched_ = app::global.exitingMode = true;
     if (!isTouched_) return;
     drawBox(canvas);
