@@ -75,11 +75,12 @@ std::vector<double> soundingTicks(const Sections& sections) {
         double quietFrom = 0;
         for (const SongEvent& record : section.records) {
             time += record.eventDelta;
+            if (!record.isNote()) continue;
             int& times = struck[{record.eventChannel, record.note()}];
             if (record.isNoteOn() && record.velocity() > 0) {
                 ++times;
                 ++sounding;
-            } else if (record.isNote() && times > 0) {
+            } else if (times > 0) {
                 --times;
                 if (--sounding == 0) quietFrom = time;
             }
