@@ -120,6 +120,10 @@ Before beforeTheOpening(double from, double measure, double beat) {
 
 }  // namespace
 
+int Engraver::openingBeats() const {
+    return isUsableTime(score_.numerator, score_.denominator) ? score_.numerator : 4;
+}
+
 double Engraver::openingMeasure() const {
     return isUsableTime(score_.numerator, score_.denominator)
                ? measureOf(score_.numerator, score_.denominator)
@@ -128,7 +132,7 @@ double Engraver::openingMeasure() const {
 
 double Engraver::firstBarLine() const {
     const double measure = openingMeasure();
-    const double beat = measure / (isUsableTime(score_.numerator, score_.denominator) ? score_.numerator : 4);
+    const double beat = measure / openingBeats();
     const double from = score_.barsFrom;
     switch (beforeTheOpening(from, measure, beat)) {
         case Before::nothing: return from + measure;

@@ -73,6 +73,8 @@ public:
 private:
     // The measure builder.
     void open();
+    /// The opening signature's beats and measure: 4/4 where the file gives none that can be written.
+    int openingBeats() const;
     double openingMeasure() const;
     /// Where the first bar line after the song's start falls.
     double firstBarLine() const;
