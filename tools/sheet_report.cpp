@@ -5,11 +5,13 @@
 // every game.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -123,16 +126,75 @@ private:
     }
 };
 
+/// Holds what the game writes to standard error meanwhile.
+class Overheard {
+public:
+    Overheard() : file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+        if (!file_ || saved_ < 0) throw std::runtime_error("cannot hold standard error");
+        std::fflush(stderr);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    Overheard(const Overheard&) = delete;
+    Overheard& operator=(const Overheard&) = delete;
+    ~Overheard() {
+        restore();
+        std::fclose(file_);
+    }
+
+    std::vector<std::string> lines() {
+        restore();
+        std::rewind(file_);
+        std::vector<std::string> lines;
+        std::string line;
+        for (int c = 0; (c = std::fgetc(file_)) != EOF;) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            lines.push_back(std::exchange(line, ""));
+        }
+        return lines;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(std::exchange(saved_, -1));
+    }
+
+    std::FILE* file_;
+    int saved_;
+};
+
+struct Sheet {
+    sheet::Engraving engraving;
+    /// What the engraver found inconsistent on the way.
+    std::vector<std::string> complaints;
+};
+
 /// The song's sheet as a sheet-watch game engraves it: a file from elsewhere is imported first. None
 /// when the import or the game refuses it.
-std::optional<sheet::Engraving> engravingOf(const std::string& builtIn, const fs::path& file) {
-    Game game;
-    std::optional<std::string> path = builtIn;
-    if (builtIn.empty()) path = game.importFile(file);
-    if (!path || !game.open("sheet-watch", *path)) return std::nullopt;
-    const game::Scene* scene = Game::scene();
-    if (!scene->sheet) return std::nullopt;
-    return scene->sheet->page().engraving();
+std::optional<Sheet> sheetOf(const std::string& builtIn, const fs::path& file) {
+    Overheard overheard;
+    std::optional<Sheet> sheet;
+    {
+        Game game;
+        std::optional<std::string> path = builtIn;
+        if (builtIn.empty()) path = game.importFile(file);
+        if (path && game.open("sheet-watch", *path) && Game::scene()->sheet)
+            sheet = Sheet{Game::scene()->sheet->page().engraving(), {}};
+    }
+    constexpr std::string_view sheetSays = "The sheet: ";
+    for (const std::string& line : overheard.lines()) {
+        if (sheet && line.starts_with(sheetSays)) {
+            sheet->complaints.push_back(line.substr(sheetSays.size()));
+        } else {
+            fmt::print(stderr, "{}\n", line);
+        }
+    }
+    return sheet;
 }
 
 /// A song to engrave: a built-in one by its path in the catalogue, or a file below the folder.
@@ -329,10 +391,12 @@ void report(const std::vector<Source>& sources) {
     fmt::print("{}", headerOf("file"));
     Counts total{};
     for (const Source& source : sources) {
-        const auto engraving = engravingOf(source.builtIn, source.file);
+        const auto sheet = sheetOf(source.builtIn, source.file);
         Row row;
-        if (engraving) {
-            row = countsOf(*engraving);
+        if (sheet) {
+            for (const std::string& complaint : sheet->complaints)
+                fmt::print(stderr, "{}: {}\n", source.name, complaint);
+            row = countsOf(sheet->engraving);
             for (std::size_t k = 0; k < total.size(); ++k) total[k] += (*row)[k];
         }
         fmt::print("{}", rowOf(source.name, row));
@@ -343,8 +407,14 @@ void report(const std::vector<Source>& sources) {
 
 void dump(const std::vector<Source>& sources) {
     for (const Source& source : sources) {
-        const auto engraving = engravingOf(source.builtIn, source.file);
-        fmt::print("# {}\n{}", source.name, engraving ? dumpOf(*engraving) : "refused\n");
+        const auto sheet = sheetOf(source.builtIn, source.file);
+        fmt::print("# {}\n", source.name);
+        if (sheet) {
+            fmt::print("{}", dumpOf(sheet->engraving));
+            for (const std::string& complaint : sheet->complaints) fmt::print("complaint: {}\n", complaint);
+        } else {
+            fmt::print("refused\n");
+        }
         std::fflush(stdout);
     }
 }
