@@ -4,9 +4,11 @@
 #include <fmt/ranges.h>
 
 #include <filesystem>
+#include <set>
 
 #include "app/rooms.h"
 #include "app/storage/settings.h"
+#include "app/text/language.h"
 #include "app/text/translation.h"
 #include "runtime/utf8.h"
 #include "song/import/converter.h"
@@ -150,6 +152,29 @@ TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
         EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("not supported")) << shape;
         EXPECT_FALSE(runtime::files().exists(importedSongPath(static_cast<std::uint64_t>(next)))) << shape;
     }
+}
+
+// A file that no mode plays may be a standard MIDI file of format 0 or 1, which the rest of the message
+// asks for: it is told the first row alone, which every language has.
+TEST_F(Import, AFileThatNoModePlaysIsToldTheFirstRowOfTheRefusalInEveryLanguage) {
+    const std::string drumsAlone = midiFile({drums(33)});
+    std::set<std::string> firstRows;
+    for (int language = 1; language <= app::languageCount; ++language) {
+        app::global.lang_index = static_cast<app::Language>(language);
+        ASSERT_FALSE(upload("Drums.mid", drumsAlone));
+        const std::string refusal = game.dialogs.unanswered.back().text;
+        ASSERT_FALSE(upload("Letter.mid", "no music"));
+        const std::string notMidi = game.dialogs.unanswered.back().text;
+        EXPECT_EQ(std::ranges::count(notMidi, '\n'), 2) << language << ": " << notMidi;
+        EXPECT_EQ(std::ranges::count(refusal, '\n'), 0) << language << ": " << refusal;
+        EXPECT_EQ(notMidi.substr(0, notMidi.find('\n')), refusal) << language;
+        EXPECT_FALSE(refusal.empty()) << language;
+        firstRows.insert(refusal);
+    }
+    // Each language has its own.
+    EXPECT_EQ(firstRows.size(), app::languageCount);
+    EXPECT_TRUE(firstRows.contains("This file is not supported."));
+    EXPECT_THAT(titles(), IsEmpty());
 }
 
 TEST_F(Import, SetsEachDamagedListAside) {
