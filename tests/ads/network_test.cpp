@@ -323,6 +323,60 @@ TEST_F(Network, AtEveryFrameTheRecordOnDiskNamesEachSongWrittenAndGivesNoVersion
     EXPECT_TRUE(game.runUntil([&] { return recordOnDisk() == written; }, 60)) << recordOnDisk();
 }
 
+// The record's write fails, as on a full disk, while an update runs: a song whose name is not yet on disk
+// waits, and once the record can be written again, what it lacks is written without a new change.
+TEST_F(Network, AFailedWriteOfTheRecordIsTriedAgainAndNoSongComesUnnamed) {
+    reachMenuWithUpdates();
+    const std::string recordFile = data.path() + "/new_files_list.ini";
+    const std::string older = test::midiFile({test::Track().melody({48, 50}, 480)});
+    std::vector<Listed> list = songsNamed(4, "song");
+    for (Listed& song : list) song.version = 2;
+    server.files["list"] = listOf(list);
+    const auto recordHolds = [&](std::string_view version) {
+        const app::IniDocument onDisk(recordOnDisk());
+        return std::ranges::all_of(
+            list, [&](const Listed& song) { return onDisk.text("downloads", song.fileName) == version; });
+    };
+    std::set<std::string> faults;
+    afterEachFrame = [&] {
+        const app::IniDocument onDisk(recordOnDisk());
+        for (const Listed& song : list) {
+            if (!data.read(song.fileName).empty() && onDisk.text("downloads", song.fileName).empty())
+                faults.insert(song.fileName + " written, not named");
+        }
+    };
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "the names on disk already" : "new names");
+        std::string record = "[downloads]\n";
+        for (const Listed& song : list) {
+            runtime::files().remove(song.fileName);
+            if (!named) continue;
+            record += song.fileName + "=1\n";
+            data.write(song.fileName, older);
+        }
+        data.write("new_files_list.ini", record);
+        // Files are written whole under a temporary name first, and a folder that holds something there
+        // makes every write fail, as a full disk does.
+        std::filesystem::create_directories(recordFile + ".part/in the way");
+
+        checkForUpdate(runtime::Key::P);
+        EXPECT_EQ(recordOnDisk(), record);
+        // Songs whose names are on disk come, and then the catalogue; the others wait.
+        EXPECT_EQ(std::ranges::count(server.asked, "catalogue"), named ? 1 : 0);
+        for (const Listed& song : list)
+            EXPECT_EQ(data.read(song.fileName), named ? server.files.at("song") : "") << song.fileName;
+        std::filesystem::remove_all(recordFile + ".part");
+        EXPECT_TRUE(game.runUntil([&] { return recordHolds(named ? "2" : "0"); }, 120)) << recordOnDisk();
+
+        if (!named) {
+            checkForUpdate(runtime::Key::P);
+            EXPECT_EQ(std::ranges::count(server.asked, "catalogue"), 1);
+            EXPECT_TRUE(game.runUntil([&] { return recordHolds("2"); }, 120)) << recordOnDisk();
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(Network, AListThatComesWhileSongsAreComingIsTakenOnceTheyHaveCome) {
     reachMenuWithUpdates();
     std::vector<Listed> list = songsNamed(10, "song");

@@ -93,9 +93,29 @@ def check(tool, song, spoil, label):
         subprocess.run(["umount", data])
 
 
+def read_only(data):
+    subprocess.run(["mount", "-o", "remount,ro", data], check=True)
+
+
+def rewrite_list(data, elements, encoding):
+    """Rewrites the list of imported songs as an editor may have, with its elements changed."""
+    path = os.path.join(data, "userMidiSongs.save")
+    with open(path, "rb") as saved:
+        listed = json.loads(saved.read().rstrip(b"\0").decode())
+    with open(path, "wb") as rewritten:
+        rewritten.write(json.dumps(elements(listed)).encode(encoding))
+
+
 def main(tool, song):
     check(tool, song, fill, "full")
-    check(tool, song, lambda data: subprocess.run(["mount", "-o", "remount,ro", data], check=True), "read-only")
+    check(tool, song, read_only, "read-only")
+    # The copy of a list of another shape cannot be set aside there, and its songs stay listed all the same.
+    for label, elements, encoding in [("a stray element", lambda listed: [7] + listed, "utf-8"),
+                                      ("UTF-16", lambda listed: listed, "utf-16")]:
+        def spoil(data, elements=elements, encoding=encoding):
+            rewrite_list(data, elements, encoding)
+            read_only(data)
+        check(tool, song, spoil, f"read-only, with {label} in the list")
     print("With a full or read-only data folder the game plays, keeps its imports and saves no new one.")
 
 

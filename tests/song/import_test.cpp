@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <filesystem>
+#include <set>
+
 #include "app/rooms.h"
 #include "app/storage/settings.h"
+#include "app/text/language.h"
 #include "app/text/translation.h"
+#include "runtime/utf8.h"
 #include "song/import/converter.h"
 #include "song/import/imported_list.h"
 #include "song/loading.h"
@@ -149,6 +154,29 @@ TEST_F(Import, ARefusalAndAFailedWriteAreToldAndLeaveNothing) {
     }
 }
 
+// A file that no mode plays may be a standard MIDI file of format 0 or 1, which the rest of the message
+// asks for: it is told the first row alone, which every language has.
+TEST_F(Import, AFileThatNoModePlaysIsToldTheFirstRowOfTheRefusalInEveryLanguage) {
+    const std::string drumsAlone = midiFile({drums(33)});
+    std::set<std::string> firstRows;
+    for (int language = 1; language <= app::languageCount; ++language) {
+        app::global.lang_index = static_cast<app::Language>(language);
+        ASSERT_FALSE(upload("Drums.mid", drumsAlone));
+        const std::string refusal = game.dialogs.unanswered.back().text;
+        ASSERT_FALSE(upload("Letter.mid", "no music"));
+        const std::string notMidi = game.dialogs.unanswered.back().text;
+        EXPECT_EQ(std::ranges::count(notMidi, '\n'), 2) << language << ": " << notMidi;
+        EXPECT_EQ(std::ranges::count(refusal, '\n'), 0) << language << ": " << refusal;
+        EXPECT_EQ(notMidi.substr(0, notMidi.find('\n')), refusal) << language;
+        EXPECT_FALSE(refusal.empty()) << language;
+        firstRows.insert(refusal);
+    }
+    // Each language has its own.
+    EXPECT_EQ(firstRows.size(), app::languageCount);
+    EXPECT_TRUE(firstRows.contains("This file is not supported."));
+    EXPECT_THAT(titles(), IsEmpty());
+}
+
 TEST_F(Import, SetsEachDamagedListAside) {
     int number = 0;
     for (const std::string& damaged :
@@ -257,11 +285,12 @@ TEST_F(Import, AListOfAnotherShapeIsSetAsideOnceAndKeepsEverySongEntry) {
          outer, true},
         {list({ant, R"({"fileName":"userSongs/song1.sav","songName":["Bee"],"splitted_to_piano":false})",
                sea}),
-         outer, true},
+         {"Sea", "song1", "Ant"},
+         true},
         {list({ant, R"({"fileName":"userSongs/song1.sav","songName":"Bee","splitted_to_piano":"no"})", sea}),
-         outer, true},
+         all, true},
         {list({ant, R"({"fileName":"userSongs/song1.sav","songName":"Bee","splitted_to_piano":2})", sea}),
-         outer, true},
+         all, true},
     };
     for (const auto& [shape, kept, damaged] : cases) {
         for (const char* copy : {".damaged1", ".damaged2"}) runtime::files().remove(listFile + copy);
@@ -277,6 +306,129 @@ TEST_F(Import, AListOfAnotherShapeIsSetAsideOnceAndKeepsEverySongEntry) {
         EXPECT_EQ(titles().front(), "Dog") << shape;
         EXPECT_EQ(titles().size(), kept.size() + 1) << shape;
     }
+}
+
+/// The list's text as an editor may have saved it.
+enum class Encoding { utf8, utf8WithMark, utf16le, utf16be };
+
+std::string encoded(std::string_view text, Encoding encoding) {
+    if (encoding == Encoding::utf8) return std::string(text);
+    if (encoding == Encoding::utf8WithMark) return "\xEF\xBB\xBF" + std::string(text);
+    const bool bigEndian = encoding == Encoding::utf16be;
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto unit = [&](char32_t value) {
+        const char high = static_cast<char>(value >> 8), low = static_cast<char>(value & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    };
+    for (const char32_t point : runtime::toCodePoints(text)) {
+        if (point < 0x10000) {
+            unit(point);
+        } else {
+            unit(0xD800 + ((point - 0x10000) >> 10));
+            unit(0xDC00 + ((point - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+/// Every write of these files fails, as in a data folder that cannot be written: a file is written whole
+/// under a temporary name first, and a folder that holds something stands in its way.
+void blockWrites(const test::TempFolder& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        std::filesystem::create_directories(folder.path() + "/" + name + ".part/in the way");
+}
+
+void unblockWrites(const test::TempFolder& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) std::filesystem::remove_all(folder.path() + "/" + name + ".part");
+}
+
+// An entry whose title or flag cannot be used still names its song, which is on disk: it is kept with what
+// a new import of that song would give, in every encoding that an editor may save the list in, whether or
+// not the folder can be written.
+TEST_F(Import, EveryEntryThatNamesAStoredSongIsKeptInEveryEncodingAndFolder) {
+    const auto entry = [](int number, std::string_view title, std::string_view flag = "false") {
+        return fmt::format(R"({{"fileName":"userSongs/song{}.sav","songName":{},"splitted_to_piano":{}}})",
+                           number, title, flag);
+    };
+    const std::string ant = entry(0, R"("Änt")"), sea = entry(2, R"("Sea 𝄞")");
+    const struct {
+        std::string bee;  ///< the middle element
+        std::string title;
+        bool split;
+        bool damaged;
+    } cases[]{
+        {entry(1, R"("Bee")"), "Bee", false, false},
+        {entry(1, R"("Bée")", "true"), "Bée", true, false},
+        {entry(1, R"("true")", "1"), "true", true, false},
+        {R"({"fileName":"userSongs/song1.sav","splitted_to_piano":0})", "too early info", false, false},
+        {entry(1, "5"), "song1", false, true},
+        {entry(1, "null", "true"), "song1", true, true},
+        {entry(1, R"(["Bee"])"), "song1", false, true},
+        {entry(1, R"({"songName":"Bee"})"), "song1", false, true},
+        {entry(1, R"("")"), "song1", false, true},
+        {entry(1, R"("Bee")", "2"), "Bee", false, true},
+        {entry(1, R"("Bee")", R"("true")"), "Bee", false, true},
+        {entry(1, R"("Bee")", "null"), "Bee", false, true},
+        {entry(1, R"("Bee")", "[true]"), "Bee", false, true},
+        {entry(1, R"("Bee")", "{}"), "Bee", false, true},
+        {entry(1, R"("Bee")", R"("")"), "Bee", false, true},
+        {entry(1, "7", "-1"), "song1", false, true},
+        // Damaged JSON, which is read element by element.
+        {entry(1, "null") + ", 7x", "song1", false, true},
+    };
+    const std::vector<std::string> files{listFile, listFile + ".damaged1"};
+    for (int number = 0; number < 3; ++number) data.write(importedSongPath(number), tune);
+    for (const auto& [bee, title, split, damaged] : cases) {
+        for (const Encoding encoding :
+             {Encoding::utf8, Encoding::utf8WithMark, Encoding::utf16le, Encoding::utf16be}) {
+            for (const bool writable : {true, false}) {
+                const std::string shape = fmt::format("{}, encoding {}, {}", bee, static_cast<int>(encoding),
+                                                      writable ? "writable" : "unwritable");
+                runtime::files().remove(listFile + ".damaged1");
+                const std::string text = fmt::format("[{},{},{}]", ant, bee, sea) + '\0';
+                data.write(listFile, encoded(text, encoding));
+                if (!writable) blockWrites(data, files);
+
+                for (int start = 1; start <= 3; ++start) {
+                    const std::vector<SongEntry> songs = load_existing_arrayfrom_local_file();
+                    EXPECT_THAT(titles(), ElementsAre("Sea 𝄞", title, "Änt")) << shape << ", start " << start;
+                    if (songs.size() != 3) continue;
+                    EXPECT_EQ(songs[1].fileName, importedSongPath(1)) << shape;
+                    EXPECT_EQ(songs[1].fileName_Text, split ? splitted_to_piano : noText) << shape;
+                }
+                const bool setAside = damaged && writable;
+                EXPECT_EQ(data.read(listFile + ".damaged1"), setAside ? encoded(text, encoding) : "")
+                    << shape;
+                // A sound list is left as it was, and so is one that cannot be replaced.
+                if (!setAside) {
+                    EXPECT_EQ(data.read(listFile), encoded(text, encoding)) << shape;
+                }
+
+                const bool imported = upload("Dog.mid");
+                EXPECT_EQ(imported, writable) << shape;
+                if (!writable) {
+                    EXPECT_THAT(game.dialogs.unanswered.back().text, HasSubstr("could not be saved"))
+                        << shape;
+                    unblockWrites(data, files);
+                    EXPECT_TRUE(upload("Dog.mid")) << shape;
+                    EXPECT_EQ(data.read(listFile + ".damaged1"), damaged ? encoded(text, encoding) : "")
+                        << shape;
+                }
+                // Written back in the game's own form.
+                const std::string list = data.read(listFile);
+                EXPECT_TRUE(list.starts_with(R"([{"fileName":"userSongs/song0.sav")")) << shape;
+                EXPECT_TRUE(list.ends_with(R"("Dog","splitted_to_piano":false}])"s + '\0')) << shape;
+                EXPECT_THAT(titles(), ElementsAre("Dog", "Sea 𝄞", title, "Änt")) << shape;
+                EXPECT_FALSE(runtime::files().exists(listFile + ".damaged2")) << shape;
+            }
+        }
+    }
+    // What a new import of a stored song gives, here of one that was split when it was first imported.
+    const Track hand = Track().note(0, 60, 10);
+    data.write(importedSongPath(1), convert_to_format_0(midiFile({hand, hand}))->bytes);
+    ASSERT_TRUE(upload("userSongs/song1.sav", data.read(importedSongPath(1))));
+    EXPECT_EQ(load_existing_arrayfrom_local_file().front().songName, "song1");
+    EXPECT_EQ(load_existing_arrayfrom_local_file().front().fileName_Text, noText);
 }
 
 TEST_F(Import, PassesOverElementsThatNameNoImportedSong) {

@@ -3,9 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/image.h"
 #include "replay/commands.h"
 #include "replay/wav_recorder.h"
 #include "runtime/audio/wav.h"
+#include "runtime/engine.h"
 #include "support/game.h"
 
 namespace replay {
@@ -45,6 +47,26 @@ TEST_F(ReplayTest, LookDescribesTheLastFrameAndShotDrawsIt) {
     say("screen 900 1440");
     say("run 1");
     EXPECT_EQ(say("look")["size"], json({1728, 1080}));
+}
+
+TEST_F(ReplayTest, AShotDrawsTheOldestOpenDialogOverTheFrameAsTheWindowDoes) {
+    say("run 10");
+    say("shot " + data.path() + "/plain.png");
+    runtime::dialogs().alert("Told first");
+    runtime::dialogs().question("Asked after?");
+    say("shot " + data.path() + "/told.png");
+    say("answer yes");
+    say("shot " + data.path() + "/asked.png");
+
+    const platform::Image plain = platform::decodePng(data.read("plain.png"));
+    const platform::Image alert = platform::decodePng(data.read("told.png"));
+    const platform::Image question = platform::decodePng(data.read("asked.png"));
+    // Inside the card, to the left of its text and buttons; the card is white.
+    constexpr platform::Pixel white{255, 255, 255, 255};
+    EXPECT_NE(plain.at(400, 540), white);
+    EXPECT_EQ(alert.at(400, 540), white);
+    EXPECT_EQ(question.at(400, 540), white);
+    EXPECT_NE(alert.pixels, question.pixels);
 }
 
 TEST_F(ReplayTest, TheRecordingIsAWholeWavFileAfterEachFlush) {

@@ -51,8 +51,8 @@ std::vector<Recording> ScriptedMicrophone::advance(double seconds) {
     return filled;
 }
 
-int ScriptedDialogs::alert(std::string_view text) {
-    unanswered.push_back({++lastId_, std::string(text)});
+int ScriptedDialogs::open(std::string_view text, bool isQuestion) {
+    unanswered.push_back({++lastId_, std::string(text), isQuestion});
     return lastId_;
 }
 

@@ -65,10 +65,11 @@ public:
     struct Dialog {
         int id;
         std::string text;
+        bool isQuestion = false;
     };
 
-    int alert(std::string_view text) override;
-    int question(std::string_view text) override { return alert(text); }
+    int alert(std::string_view text) override { return open(text, false); }
+    int question(std::string_view text) override { return open(text, true); }
     void pickFile() override { ++filePickersOpened; }
     std::string openFile(std::string_view patterns) override;
     std::string saveFile(std::string_view patterns) override { return openFile(patterns); }
@@ -82,6 +83,8 @@ public:
     std::vector<std::string> opened;
 
 private:
+    int open(std::string_view text, bool isQuestion);
+
     int lastId_ = 0;
 };
 

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/fonts.h"
+#include "app/text/right_to_left.h"
+#include "app/text/translation.h"
+#include "platform/dialog_card.h"
 #include "platform/folders.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/gl_window.h"
@@ -103,9 +107,22 @@ Look Session::look() const {
     return lookAt(engine_, dialogs);
 }
 
+/// The oldest open dialog, drawn over the frame as the window draws it.
+runtime::DrawList Session::dialogCard() const {
+    if (dialogs.unanswered.empty()) return {};
+    const ScriptedDialogs::Dialog& dialog = dialogs.unanswered.front();
+    const platform::Wording wording{app::fn_regular_120,
+                                    [](std::string_view key) { return app::getTranslation(key); },
+                                    app::drawingOrder};
+    return platform::DialogCard({dialog.id, dialog.text, dialog.isQuestion}, wording,
+                                engine_.lastFrame().stage.surface)
+        .draw();
+}
+
 void Session::shot(const std::string& path) {
     if (!camera_) camera_ = std::make_unique<Camera>();
-    const std::string png = platform::encodePng(camera_->renderer.photograph(engine_.lastFrame()));
+    const std::string png =
+        platform::encodePng(camera_->renderer.photograph(engine_.lastFrame(), dialogCard()));
     if (!runtime::writeFile(path, png)) throw std::runtime_error("cannot write " + path);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/web_client.h"
 #include "replay/look.h"
 #include "replay/scripted_device.h"
+#include "runtime/draw/draw_list.h"
 #include "runtime/engine.h"
 
 namespace replay {
@@ -51,7 +52,7 @@ public:
     Look look() const;
     /// What the last frame drew.
     const runtime::Frame& lastFrame() const { return engine_.lastFrame(); }
-    /// Writes the last frame as a PNG.
+    /// Writes the last frame as a PNG, with the oldest open dialog over it.
     void shot(const std::string& path);
 
     ScriptedDisplay display;
@@ -65,6 +66,7 @@ private:
     struct Camera;
 
     void touch(runtime::FingerEvent::Kind kind, int finger, runtime::Point at);
+    runtime::DrawList dialogCard() const;
     void press(runtime::Key key);
 
     ScriptedClock clock_;

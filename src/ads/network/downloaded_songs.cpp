@@ -1,5 +1,7 @@
 #include "ads/network/downloaded_songs.h"
 
+#include <chrono>
+
 #include "runtime/engine.h"
 #include "runtime/log.h"
 
@@ -53,29 +55,40 @@ bool DownloadedSongs::store(const NewFile& file, std::string_view bytes) {
     // Asked again, since a file may have come by that name while the song was on its way.
     if (!bytes.starts_with("MThd") || wouldTakeAnotherFilesPlace(file)) return false;
     // The name is written first: a song written just before a kill must not pass for one of the player's
-    // files.
+    // files. While it cannot be, the song waits for the next update.
     expect(file);
-    if (unsavedNames_.contains(file.fileName)) saveNow();
+    if (unsavedNames_.contains(file.fileName) && !saveNow()) return false;
     if (!runtime::files().write(file.fileName, bytes)) return false;
     versions_.setNumber(section, file.fileName, file.fileVersion);
     return true;
 }
 
-void DownloadedSongs::save() {
-    if (!versions_.changed() || unreadable_) return;
-    // One write at a time, each of the whole record, so the last is the newest.
-    if (writing_.valid()) writing_.get();
-    writing_ = std::async(std::launch::async, [content = versions_.content()] {
-        // A failure is logged; the next write brings it all again.
-        (void)runtime::files().write(versionsFile, content);
-    });
-    versions_.saved();
+void DownloadedSongs::collect(bool waiting) {
+    if (!writing_.valid()) return;
+    if (!waiting && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    // A failure is logged; the next write brings it all again.
+    if (!writing_.get()) unwritten_ = true;
 }
 
-void DownloadedSongs::saveNow() {
+void DownloadedSongs::save() {
+    if (unreadable_) return;
+    collect(false);
+    if (!versions_.changed() && !unwritten_) return;
+    // One write at a time, each of the whole record, so the last is the newest.
+    collect(true);
+    writing_ = std::async(std::launch::async, [content = versions_.content()] {
+        return runtime::files().write(versionsFile, content);
+    });
+    versions_.saved();
+    unwritten_ = false;
+}
+
+bool DownloadedSongs::saveNow() {
     save();
-    if (writing_.valid()) writing_.get();
+    collect(true);
+    if (unwritten_) return false;
     unsavedNames_.clear();
+    return true;
 }
 
 }  // namespace ads

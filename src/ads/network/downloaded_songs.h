@@ -33,19 +33,27 @@ public:
     /// False, with the earlier version left as it was, when the bytes are no MIDI file or cannot be written.
     [[nodiscard]] bool store(const NewFile& file, std::string_view bytes);
 
-    /// Writes what has changed on a thread of its own, so that the frame goes on meanwhile.
+    /// Something has changed since the last write began.
+    bool hasChanged() const { return versions_.changed(); }
+    /// Writes what has changed on a thread of its own, so that the frame goes on meanwhile. A write that
+    /// has failed leaves the record unsaved, and the next call writes it again.
     void save();
-    /// Writes what has changed, and returns once it is written.
-    void saveNow();
+    /// Writes what has changed, and returns once it is written: false when the write failed.
+    bool saveNow();
 
 private:
     double storedVersion(const NewFile& file) const;
+    /// Notes how the write under way has ended, once it has.
+    void collect(bool waiting);
 
     app::IniDocument versions_;
     bool unreadable_ = false;  ///< writing it would lose all that it holds
-    /// Names noted since the last write that `saveNow` waited for.
+    /// A write has failed since the last that succeeded, so the file lacks what it was to bring.
+    bool unwritten_ = false;
+    /// Names noted since the last write that `saveNow` saw succeed.
     std::set<std::string, std::less<>> unsavedNames_;
-    std::future<void> writing_;
+    /// Whether the file was written.
+    std::future<bool> writing_;
 };
 
 }  // namespace ads

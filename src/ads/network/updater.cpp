@@ -146,7 +146,8 @@ bool oUpdateLocal::receiveSong(int request, const std::string& body) {
 
 void oUpdateLocal::saveTheRecord() {
     if (!record) return;
-    if (requestDownload.empty() || ++framesUnsaved >= framesBetweenSaves) {
+    // A write that failed is tried again once a second too, so that the last one is not lost.
+    if ((requestDownload.empty() && record->hasChanged()) || ++framesUnsaved >= framesBetweenSaves) {
         record->save();
         framesUnsaved = 0;
     }

@@ -78,6 +78,7 @@ private:
     void beginRound(Round round);
     /// The record is written whole, so not for every song: once a second while songs come, and as soon as
     /// none is coming. A kill loses no more than the versions of the last second's songs, which come again.
+    /// A write that fails is tried again once a second.
     void saveTheRecord();
 
     /// Asks for the next songs of the round, as far as the limits of the round allow.

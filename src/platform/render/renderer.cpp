@@ -39,13 +39,14 @@ void Renderer::show(const runtime::Frame& frame, Size window, const runtime::Dra
     render(batcher.mesh(), window, nullptr);
 }
 
-Image Renderer::photograph(const runtime::Frame& frame) {
+Image Renderer::photograph(const runtime::Frame& frame, const runtime::DrawList& overlay) {
     beginFrame();
     Image image(whole(frame.stage.surface.width), whole(frame.stage.surface.height));
     const Size size{1.0 * image.width, 1.0 * image.height};
     const GlTexture film(gl_, image.width, image.height);
     Batcher batcher(atlas_);
     batcher.add(frame, Rect::ofSize(size));
+    batcher.add(overlay, Rect::ofSize(size), Rect::ofSize(size));
     render(batcher.mesh(), size, &film);
     gl_.ReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (Pixel& pixel : image.pixels) pixel[3] = 255;

@@ -17,8 +17,8 @@ public:
     /// Draws the frame letterboxed into the window's pixels, and the overlay over all of them.
     void show(const runtime::Frame& frame, runtime::Size window, const runtime::DrawList& overlay,
               runtime::Size overlaySize);
-    /// The frame at one pixel to the unit.
-    Image photograph(const runtime::Frame& frame);
+    /// The frame at one pixel to the unit, and the overlay over it in the same units.
+    Image photograph(const runtime::Frame& frame, const runtime::DrawList& overlay = {});
 
 private:
     /// The pixels of a surface, kept for as long as every frame shows it.

@@ -84,7 +84,9 @@ void presentNewSong() {
 
 bool upload_new_file_dialog(std::string_view name, std::string_view path) {
     const auto song = convert_to_format_0(runtime::readFile(path).value_or(""));
-    if (!song || !isPlayable(*song)) return fail(app::getTranslation("*not_supported_file", 3));
+    if (!song) return fail(app::getTranslation("*not_supported_file", 3));
+    // It may well be a standard MIDI file, which the rest of that message would ask for.
+    if (!isPlayable(*song)) return fail(app::getTranslation("*not_supported_file"));
     if (app::global.debug_messages) showDiagnostics(*song);
     return store(*song, titleOf(name)) || fail(app::getTranslation("*import_not_saved", 2));
 }

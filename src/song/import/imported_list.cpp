@@ -20,15 +20,64 @@ constexpr std::string_view listFile = "userMidiSongs.save";
 constexpr std::string_view pathPrefix = "userSongs/song";
 constexpr std::string_view pathSuffix = ".sav";
 
+/// In the game's own form, whatever form it was read in: UTF-8 without a byte-order mark, and one 0x00.
 bool writeList(const json& list) {
     return runtime::files().write(listFile, list.dump() + '\0');
 }
 
-bool setListAside() {
+/// The name of the copy, once it is written. The list itself stays until the kept entries replace it, so
+/// that a kill in between leaves it whole.
+std::optional<std::string> copyListAside(std::string_view bytes) {
     for (int number = 1;; ++number) {
-        const std::string name = fmt::format("{}.damaged{}", listFile, number);
-        if (!runtime::files().exists(name)) return runtime::files().rename(listFile, name);
+        std::string name = fmt::format("{}.damaged{}", listFile, number);
+        if (runtime::files().exists(name)) continue;
+        if (!runtime::files().write(name, bytes)) return std::nullopt;
+        return name;
     }
+}
+
+/// A code unit of two bytes, in the order that the byte-order mark gave.
+char32_t unitAt(std::string_view bytes, std::size_t at, bool bigEndian) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+    };
+    return bigEndian ? byte(at) << 8 | byte(at + 1) : byte(at + 1) << 8 | byte(at);
+}
+
+/// A lone surrogate, or a last odd byte that is not 0, becomes the replacement character.
+std::string fromUtf16(std::string_view bytes, bool bigEndian) {
+    constexpr char32_t replacement = 0xFFFD;
+    const auto isHigh = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::u32string text;
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char32_t unit = unitAt(bytes, at, bigEndian);
+        const bool paired = at + 3 < bytes.size() && isHigh(unit) && isLow(unitAt(bytes, at + 2, bigEndian));
+        if (paired) {
+            at += 2;
+            text += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) +
+                                          (unitAt(bytes, at, bigEndian) - 0xDC00));
+        } else {
+            text += isHigh(unit) || isLow(unit) ? replacement : unit;
+        }
+    }
+    if (at < bytes.size() && bytes[at] != '\0') text += replacement;
+    return runtime::toUtf8(text);
+}
+
+/// The list's JSON as UTF-8, without its closing 0x00. An editor may have saved it as UTF-16, which its
+/// byte-order mark tells, or put a mark before UTF-8.
+std::string listText(std::string_view bytes) {
+    std::string text;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        text = fromUtf16(bytes.substr(2), bytes.front() == '\xFE');
+    } else {
+        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+        text = bytes;
+    }
+    if (text.ends_with('\0')) text.pop_back();
+    return text;
 }
 
 /// Discarded when the text is no JSON. Lists are flat, and deep nesting would exhaust the stack.
@@ -43,21 +92,54 @@ json parseFlat(std::string_view text) {
     return tooDeep ? json(json::value_t::discarded) : value;
 }
 
-/// An element as the writers write it: the path of an imported song, with a title and a split flag of their
-/// kinds. Older lists may leave the title out, and wrote the flag as a number.
-bool isSongEntry(const json& element) {
+/// An element that names an imported song by its path. It is a song's entry, whatever else it holds.
+bool namesImportedSong(const json& element) {
     if (!element.is_object()) return false;
-    const auto holds = [&](const char* key, const auto& isSound) {
-        const auto value = element.find(key);
-        return value == element.end() || isSound(*value);
-    };
     const auto file = element.find("fileName");
     return file != element.end() && file->is_string() &&
-           isImportedSongPath(file->get_ref<const std::string&>()) &&
-           holds("songName", [](const json& title) { return title.is_string(); }) &&
-           holds("splitted_to_piano", [](const json& flag) {
-               return flag.is_boolean() || (flag.is_number() && (flag == 0 || flag == 1));
-           });
+           isImportedSongPath(file->get_ref<const std::string&>());
+}
+
+bool isTitle(const json& title) {
+    return title.is_string() && !title.get_ref<const std::string&>().empty();
+}
+
+/// Older lists wrote the flag as a number.
+bool isFlag(const json& flag) {
+    return flag.is_boolean() || (flag.is_number() && (flag == 0 || flag == 1));
+}
+
+/// Where the value of the key is there, it is of its kind. Older lists may leave the title out.
+bool holds(const json& element, const char* key, bool (*isOfItsKind)(const json&)) {
+    const auto value = element.find(key);
+    return value == element.end() || isOfItsKind(*value);
+}
+
+/// An element as the writers write it: the path of an imported song, with a title and a split flag of their
+/// kinds.
+bool isSongEntry(const json& element) {
+    return namesImportedSong(element) && holds(element, "songName", isTitle) &&
+           holds(element, "splitted_to_piano", isFlag);
+}
+
+/// What a new import of the stored song would give in place of a title or a flag that cannot be used: the
+/// name of its file, and no split, since the stored song is one track already and a split takes two.
+json repaired(json element) {
+    if (!holds(element, "songName", isTitle)) {
+        std::string_view title = element["fileName"].get_ref<const std::string&>();
+        title.remove_prefix(title.rfind('/') + 1);
+        element["songName"] = title.substr(0, title.rfind('.'));
+    }
+    if (!holds(element, "splitted_to_piano", isFlag)) element["splitted_to_piano"] = false;
+    return element;
+}
+
+/// The song entries of sound JSON of another shape, wherever they stand in it, in their order.
+void collectEntries(const json& value, json& entries) {
+    if (namesImportedSong(value)) return entries.push_back(repaired(value));
+    if (value.is_structured()) {
+        for (const json& inner : value) collectEntries(inner, entries);
+    }
 }
 
 /// Goes through a value, however deeply it nests, and keeps nothing of it.
@@ -87,8 +169,8 @@ std::optional<json> elementAt(std::string_view text) {
     const auto end = stream.tellg();
     const std::size_t length = end < 0 ? text.size() : static_cast<std::size_t>(end);
     json alone = parseFlat(fmt::format("[{}]", text.substr(0, length)));
-    if (!alone.is_array() || alone.size() != 1 || !isSongEntry(alone[0])) return std::nullopt;
-    return std::move(alone[0]);
+    if (!alone.is_array() || alone.size() != 1 || !namesImportedSong(alone[0])) return std::nullopt;
+    return repaired(std::move(alone[0]));
 }
 
 /// Each element of the list opens with a brace and one of the keys that every writer writes.
@@ -117,20 +199,34 @@ json salvage(std::string_view damaged) {
     return list;
 }
 
-/// Empty when a damaged list is in the way of a new one. A list that is no list of song entries is damaged,
-/// however sound its JSON: it is set aside whole, and the entries that it still holds become the list.
-std::optional<json> readList() {
-    json list = json::array();
-    if (runtime::files().exists(listFile)) {
-        std::string text = runtime::files().readData(listFile).value_or("");
-        if (text.ends_with('\0')) text.pop_back();
-        list = parseFlat(text);
-        if (list.is_array() && std::ranges::all_of(list, isSongEntry)) return list;
-        if (!setListAside()) return std::nullopt;
-        list = salvage(text);
+/// What the list should hold, to be shown or changed.
+enum class Use { toShow, toChange };
+
+/// A list that is no list of song entries is damaged, however sound its JSON: a copy of it is set aside
+/// whole, and the entries that it still holds become the list. Where no copy can be written, they are shown
+/// all the same, but the list is not changed: nothing of it is lost while it waits for a folder that can be
+/// written. Empty when a damaged list is in the way of a change.
+std::optional<json> readList(Use use) {
+    if (!runtime::files().exists(listFile)) {
+        writeList(json::array());
+        return json::array();
     }
-    writeList(list);
-    return list;
+    const std::string bytes = runtime::files().readData(listFile).value_or("");
+    const std::string text = listText(bytes);
+    json list = parseFlat(text);
+    if (list.is_array() && std::ranges::all_of(list, isSongEntry)) return list;
+    json kept = json::array();
+    if (list.is_discarded()) {
+        kept = salvage(text);
+    } else {
+        collectEntries(list, kept);
+    }
+    if (const auto copy = copyListAside(bytes)) {
+        if (writeList(kept)) return kept;
+        // So that the list is set aside once, when it can be replaced.
+        runtime::files().remove(*copy);
+    }
+    return use == Use::toShow ? std::optional(std::move(kept)) : std::nullopt;
 }
 
 std::string textOf(const json& element, const char* key, std::string_view otherwise = "") {
@@ -163,13 +259,14 @@ bool isImportedSongPath(std::string_view path) {
 
 std::vector<SongEntry> load_existing_arrayfrom_local_file() {
     std::vector<SongEntry> entries;
-    for (const json& element : readList().value_or(json::array())) entries.push_back(entryOf(element));
+    for (const json& element : readList(Use::toShow).value_or(json::array()))
+        entries.push_back(entryOf(element));
     std::ranges::reverse(entries);
     return entries;
 }
 
 bool listImportedSong(const ImportedSong& song) {
-    auto list = readList();
+    auto list = readList(Use::toChange);
     if (!list) return false;
     list->push_back({{"songName", song.songName},
                      {"fileName", song.fileName},
@@ -178,7 +275,7 @@ bool listImportedSong(const ImportedSong& song) {
 }
 
 bool unlistImportedSong(std::string_view fileName) {
-    auto list = readList();
+    auto list = readList(Use::toChange);
     if (!list) return false;
     std::erase_if(list->get_ref<json::array_t&>(),
                   [&](const json& element) { return textOf(element, "fileName") == fileName; });

@@ -1,6 +1,6 @@
-// The list of the player's own songs, "userMidiSongs.save". A missing list is created empty. A damaged one
-// is set aside under another name, so that no song is lost beyond repair, and the songs that it still names
-// stay listed.
+// The list of the player's own songs, "userMidiSongs.save". A missing list is created empty. A copy of a
+// damaged one is set aside under another name, so that no song is lost beyond repair, and every song that
+// it still names stays listed.
 #pragma once
 
 #include <cstdint>
