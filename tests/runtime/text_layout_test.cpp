@@ -111,5 +111,89 @@ TEST(TextLayout, DrawsEachMarkOnItsLetter) {
     }
 }
 
+
+// Marks of direction, embeddings, overrides and isolates, joiners, the byte-order mark, the soft hyphen,
+// variation selectors and control characters have neither width nor ink, and are not drawn; a tab is a
+// blank.
+TEST(TextLayout, DrawsNothingForTheCharactersThatHaveNoInk) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        const auto ink = [&](std::u32string_view text) {
+            return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
+        };
+        const auto drawn = [&](std::u32string_view text) {
+            std::u32string characters;
+            const TextLayout layout(font, toUtf8(text), {});
+            for (const auto& [character, pen] : layout.placedLine(0, {.font = font})) characters += character;
+            return characters;
+        };
+        for (const char32_t invisible : {U'\u200E', U'\u200F', U'\u061C', U'\u202A', U'\u202B', U'\u202C', U'\u202D',
+                                         U'\u202E', U'\u2066', U'\u2067', U'\u2068', U'\u2069', U'\u200B', U'\u200C',
+                                         U'\u200D', U'\u2060', U'\uFEFF', U'\u00AD', U'\uFE0F', U'\u034F', U'\u0001',
+                                         U'\u001B', U'\u007F', U'\u0085', U'\u009F'}) {
+            for (const std::u32string_view word : {U"ab", U"\u05E9\u05D9", U"\uFE91\uFE8E"}) {
+                const std::u32string between = std::u32string(word.substr(0, 1)) + invisible +
+                                               std::u32string(word.substr(1)) + invisible;
+                const std::string name = std::to_string(invisible) + " in " + std::string(file);
+                EXPECT_EQ(font.width(toUtf8(between)), font.width(toUtf8(word))) << name;
+                EXPECT_EQ(ink(between), ink(word)) << name;
+                EXPECT_EQ(drawn(between), word) << name;
+            }
+        }
+        EXPECT_EQ(font.width("a\tb"), font.width("a b")) << file;
+        EXPECT_EQ(ink(U"a\tb"), ink(U"a b")) << file;
+    }
+}
+
+// However many marks a letter has, it is drawn with the first few, and the text is laid out in a time
+// that grows with its length; the letters after it take their own marks.
+TEST(TextLayout, DrawsAFewMarksOnALetterAtMost) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    constexpr size_t most = TextLayout::mostMarksOnALetter;
+    const auto repeated = [](std::u32string_view mark, size_t count) {
+        std::u32string marks;
+        for (size_t i = 0; i < count; ++i) marks += mark;
+        return marks;
+    };
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        const auto layout = [&](std::u32string_view text) { return TextLayout(font, toUtf8(text), {}); };
+        const auto ink = [&](std::u32string_view text) {
+            return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
+        };
+        struct Case {
+            std::u32string_view letter;
+            std::u32string_view mark;
+            std::u32string_view after;  ///< a letter with a mark of its own
+        };
+        for (const auto& [letter, mark, after] : {Case{U"\u05E9", U"\u05B8", U"\u05D9\u05B8\u05E8"},  // qamats
+                                                  Case{U"\u05E9", U"\u05B4", U"\u05D9\u05B4"},        // hiriq
+                                                  Case{U"e", U"\u0301", U"x\u0301"},                   // acute
+                                                  Case{U"o", U"\u0323", U"x\u0323"},                   // dot below
+                                                  Case{U"\uFEE7", U"\u064E", U"\uFEE8\u064E"}}) {   // fatha
+            const std::u32string base(letter);
+            const std::u32string allowed = base + repeated(mark, most);
+            for (const size_t count : {most + 1, size_t{60}, size_t{5000}}) {
+                const std::u32string many = base + repeated(mark, count);
+                const std::string name = toUtf8(base + std::u32string(mark)) + " x " + std::to_string(count) + " in " + std::string(file);
+                EXPECT_EQ(layout(many).lines.front().characters, allowed) << name;
+                EXPECT_EQ(ink(many), ink(allowed)) << name;
+                EXPECT_EQ(ink(many + std::u32string(after)), ink(allowed + std::u32string(after))) << name;
+                EXPECT_EQ(layout(many + std::u32string(after)).lines.front().characters.size(),
+                          allowed.size() + after.size())
+                    << name;
+            }
+            // Up to the most, each mark counts: a point under a point, an accent over an accent.
+            EXPECT_GT(ink(allowed).height, ink(base + repeated(mark, most - 1)).height) << file;
+        }
+        // Marks of different kinds on one letter: shin with its dot, a dagesh and a qamats.
+        const std::u32string pointed = U"\u05E9\u05C1\u05BC\u05B8";
+        EXPECT_EQ(layout(pointed).lines.front().characters, pointed) << file;
+    }
+}
+
 }  // namespace
 }  // namespace runtime

@@ -5,8 +5,9 @@
 
 namespace app {
 
-/// Reverses the text, but Latin phrases and numbers, with their signs, keep their reading order, and the
-/// brackets and signs such as "<" outside them are mirrored.
+/// The text read from right to left as the bidirectional algorithm orders it: Latin phrases and numbers,
+/// with their signs, keep their reading order, and the brackets and signs such as "<" outside them are
+/// mirrored.
 std::u32string orderHebrew(std::u32string text);
 
 }  // namespace app
