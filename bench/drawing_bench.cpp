@@ -1,8 +1,11 @@
-// What a crowded frame costs: recording it, and turning it into draw calls.
+// What a crowded frame costs: recording it, and turning it into draw calls. And what a name with thousands
+// of marks on one letter costs a frame.
 #include <benchmark/benchmark.h>
 
+#include "app/text/right_to_left.h"
 #include "platform/render/batcher.h"
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/text_layout.h"
 #include "support/game.h"
 
 namespace {
@@ -45,5 +48,21 @@ void batchFrameOf600(benchmark::State& state) {
     }
 }
 BENCHMARK(batchFrameOf600)->Unit(benchmark::kMillisecond);
+
+/// A Hebrew name whose first letter carries so many qamats, put into drawing order and laid out, as a
+/// song row does in each frame.
+void layOutANameWithMarks(benchmark::State& state) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    std::string name = "\u05E9";
+    for (int64_t mark = 0; mark < state.range(0); ++mark) name += "\u05B8";
+    name += "\u05D9\u05E8";
+    constexpr Font font{"fonts/regular.ttf", 48};
+    for (auto _ : state) {
+        const TextLayout layout(font, app::drawingOrder(name), {});
+        benchmark::DoNotOptimize(layout.placedLine(0, {.font = font}));
+    }
+}
+BENCHMARK(layOutANameWithMarks)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

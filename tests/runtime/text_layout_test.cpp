@@ -147,51 +147,54 @@ TEST(TextLayout, DrawsNothingForTheCharactersThatHaveNoInk) {
     }
 }
 
-// However many marks a letter has, it is drawn with the first few, and the text is laid out in a time
-// that grows with its length; the letters after it take their own marks.
+// However many marks a letter has, it is drawn with the first few, each once, and the text is laid out in
+// a time that grows with its length; the letters after it take their own marks.
 TEST(TextLayout, DrawsAFewMarksOnALetterAtMost) {
     const test::TempFolder data;
     const test::Game game(data, [] {});
     constexpr size_t most = TextLayout::mostMarksOnALetter;
-    const auto repeated = [](std::u32string_view mark, size_t count) {
-        std::u32string marks;
-        for (size_t i = 0; i < count; ++i) marks += mark;
-        return marks;
+    const auto repeated = [](std::u32string_view marks, size_t count) {
+        std::u32string repeats;
+        while (repeats.size() < count) repeats += marks.substr(0, count - repeats.size());
+        return repeats;
     };
     for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
         const Font font{file, 100};
-        const auto layout = [&](std::u32string_view text) { return TextLayout(font, toUtf8(text), {}); };
+        const auto drawn = [&](std::u32string_view text) {
+            return TextLayout(font, toUtf8(text), {}).lines.front().characters;
+        };
         const auto ink = [&](std::u32string_view text) {
             return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
         };
         struct Case {
             std::u32string_view letter;
-            std::u32string_view mark;
+            std::u32string_view marks;  ///< more than the most, each of its own kind
             std::u32string_view after;  ///< a letter with a mark of its own
         };
-        for (const auto& [letter, mark, after] : {Case{U"\u05E9", U"\u05B8", U"\u05D9\u05B8\u05E8"},  // qamats
-                                                  Case{U"\u05E9", U"\u05B4", U"\u05D9\u05B4"},        // hiriq
-                                                  Case{U"e", U"\u0301", U"x\u0301"},                   // acute
-                                                  Case{U"o", U"\u0323", U"x\u0323"},                   // dot below
-                                                  Case{U"\uFEE7", U"\u064E", U"\uFEE8\u064E"}}) {   // fatha
+        for (const auto& [letter, marks, after] : {
+                 Case{U"\u05E9", U"\u05B8\u05C1\u05BC\u05BD\u0591\u05A5", U"\u05D9\u05B8\u05E8"},  // qamats first
+                 Case{U"\u05E9", U"\u05B4\u05B8\u05B0\u05BB\u05B6", U"\u05D9\u05B4"},              // points below
+                 Case{U"e", U"\u0301\u0302\u0303\u0304\u0306", U"x\u0301"},                     // accents above
+                 Case{U"o", U"\u0323\u0324\u0325\u0326\u0330", U"x\u0323"},                     // and below
+                 Case{U"\uFEE7", U"\u064E\u0651\u0652\u064B\u064C", U"\uFEE8\u064E"}}) {         // Arabic vowels
             const std::u32string base(letter);
-            const std::u32string allowed = base + repeated(mark, most);
+            const std::u32string allowed = base + std::u32string(marks.substr(0, most));
+            const std::u32string once = base + std::u32string(marks.substr(0, 1));
             for (const size_t count : {most + 1, size_t{60}, size_t{5000}}) {
-                const std::u32string many = base + repeated(mark, count);
-                const std::string name = toUtf8(base + std::u32string(mark)) + " x " + std::to_string(count) + " in " + std::string(file);
-                EXPECT_EQ(layout(many).lines.front().characters, allowed) << name;
+                const std::string name =
+                    toUtf8(base + std::u32string(marks)) + ", " + std::to_string(count) + " in " + std::string(file);
+                const std::u32string many = base + repeated(marks, count);
+                EXPECT_EQ(drawn(many), allowed) << name;
                 EXPECT_EQ(ink(many), ink(allowed)) << name;
-                EXPECT_EQ(ink(many + std::u32string(after)), ink(allowed + std::u32string(after))) << name;
-                EXPECT_EQ(layout(many + std::u32string(after)).lines.front().characters.size(),
-                          allowed.size() + after.size())
-                    << name;
+                EXPECT_EQ(drawn(many + std::u32string(after)), allowed + std::u32string(after)) << name;
+                // A mark again on its letter is drawn once.
+                const std::u32string same = base + repeated(marks.substr(0, 1), count);
+                EXPECT_EQ(drawn(same), once) << name;
+                EXPECT_EQ(ink(same + std::u32string(after)), ink(once + std::u32string(after))) << name;
             }
-            // Up to the most, each mark counts: a point under a point, an accent over an accent.
-            EXPECT_GT(ink(allowed).height, ink(base + repeated(mark, most - 1)).height) << file;
+            // Up to the most, each mark is drawn.
+            EXPECT_EQ(drawn(allowed), allowed) << file;
         }
-        // Marks of different kinds on one letter: shin with its dot, a dagesh and a qamats.
-        const std::u32string pointed = U"\u05E9\u05C1\u05BC\u05B8";
-        EXPECT_EQ(layout(pointed).lines.front().characters, pointed) << file;
     }
 }
 

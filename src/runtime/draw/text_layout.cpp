@@ -20,13 +20,15 @@ double shareBefore(auto alignment) {
 std::u32string TextLayout::drawnCharacters(std::u32string_view text) const {
     std::u32string drawn;
     drawn.reserve(text.size());
-    int marks = 0;
+    std::u32string marks;  // on the last letter
     for (const char32_t character : text) {
         if (drawsNothing(character)) continue;
-        if (face.isMark(character) && !drawn.empty()) {
-            if (++marks > mostMarksOnALetter) continue;
+        if (!face.isMark(character) || drawn.empty()) {
+            marks.clear();
+        } else if (marks.size() == mostMarksOnALetter || marks.find(character) != marks.npos) {
+            continue;
         } else {
-            marks = 0;
+            marks += character;
         }
         drawn += character == U'\t' ? U' ' : character;
     }
