@@ -27,7 +27,8 @@ TestLine parsed(const std::string& line) {
     for (std::string field; std::getline(stream, field, ';');) fields.push_back(field);
     TestLine test{.direction = fields.at(1)};
     std::istringstream characters(fields.at(0));
-    for (std::string code; characters >> code;) test.text += static_cast<char32_t>(std::stoul(code, nullptr, 16));
+    for (std::string code; characters >> code;)
+        test.text += static_cast<char32_t>(std::stoul(code, nullptr, 16));
     std::istringstream levels(fields.at(3));
     for (std::string level; levels >> level;)
         test.levels.push_back(level == "x" ? noLevel : static_cast<std::uint8_t>(std::stoi(level)));
@@ -52,7 +53,8 @@ TEST(BidiCharacterTest, EveryLineThatReadsAsTheGameReadsItIsLevelledAndOrderedAs
         if (levels == test.levels && order == test.order) continue;
         if (++wrong <= 20) {
             std::string ours;
-            for (const std::uint8_t level : levels) ours += level == noLevel ? "x " : std::to_string(level) + ' ';
+            for (const std::uint8_t level : levels)
+                ours += level == noLevel ? "x " : std::to_string(level) + ' ';
             ADD_FAILURE() << line << "\nlevels " << ours;
         }
     }

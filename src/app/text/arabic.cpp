@@ -70,7 +70,8 @@ char32_t contextualForm(Letter previous, Letter letter, Letter next) {
 
 /// Blanks together are drawn as one.
 std::u32string withSingleBlanks(std::u32string text) {
-    const auto [first, last] = std::ranges::unique(text, [](char32_t a, char32_t b) { return a == U' ' && b == U' '; });
+    const auto [first, last] =
+        std::ranges::unique(text, [](char32_t a, char32_t b) { return a == U' ' && b == U' '; });
     text.erase(first, last);
     return text;
 }
@@ -83,7 +84,8 @@ std::u32string joinArabicLetters(std::u32string_view text) {
     // A vowel mark stands on its letter, and comes between no two letters; nor does a mark of direction.
     const auto standsBetween = [](char32_t c) {
         const bool control = c < U' ' || (c >= 0x7F && c <= 0x9F);
-        return isMark(c) || (runtime::drawsNothing(c) && !control && c != zeroWidthNonJoiner && c != zeroWidthJoiner);
+        return isMark(c) ||
+               (runtime::drawsNothing(c) && !control && c != zeroWidthNonJoiner && c != zeroWidthJoiner);
     };
     const auto letterAfter = [&](size_t at) {
         while (++at < typed.size() && standsBetween(typed[at])) {
@@ -95,7 +97,8 @@ std::u32string joinArabicLetters(std::u32string_view text) {
     for (size_t at = 0; at < typed.size(); ++at) {
         if (standsBetween(typed[at])) continue;
         const Letter letter = letterOf(typed[at]);
-        if (letter.forms > 0 && letter.isolated != 0) joined[at] = contextualForm(previous, letter, letterAfter(at));
+        if (letter.forms > 0 && letter.isolated != 0)
+            joined[at] = contextualForm(previous, letter, letterAfter(at));
         previous = letter;
     }
     return joined;

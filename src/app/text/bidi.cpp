@@ -91,7 +91,8 @@ public:
                 levels[at] = stack_.back().level;
                 overrideAt(at, types);
                 const size_t end = matches_[at] == nowhere ? classes_.size() : matches_[at];
-                const bool rightToLeft = c == RLI || (c == FSI && firstStrong(classes_, matches_, at + 1, end) == R);
+                const bool rightToLeft =
+                    c == RLI || (c == FSI && firstStrong(classes_, matches_, at + 1, end) == R);
                 open(nextLevel(stack_.back().level, rightToLeft), ON, true);
             } else if (c == PDI) {
                 closeIsolate();
@@ -258,7 +259,8 @@ private:
             }
             k = end;
         }
-        // W6 and W7: other separators and signs are neutral, and a number after Latin letters reads as they do.
+        // W6 and W7: other separators and signs are neutral, and a number after Latin letters reads as they
+        // do.
         strong = start_;
         for (size_t k = 0; k < size(); ++k) {
             BidiClass& t = type(k);
@@ -389,10 +391,12 @@ std::vector<std::uint8_t> bidiLevels(std::u32string_view line, std::uint8_t para
     const Levels explicitLevels = levels;
     for (const Positions& sequence : isolatingSequences(classes, matches, levels)) {
         const std::uint8_t level = explicitLevels[sequence.front()];
-        const std::uint8_t before = levelBeside(classes, explicitLevels, sequence.front(), -1, paragraphLevel);
-        const std::uint8_t after = isIsolateInitiator(classes[sequence.back()])
-                                       ? paragraphLevel
-                                       : levelBeside(classes, explicitLevels, sequence.back(), 1, paragraphLevel);
+        const std::uint8_t before =
+            levelBeside(classes, explicitLevels, sequence.front(), -1, paragraphLevel);
+        const std::uint8_t after =
+            isIsolateInitiator(classes[sequence.back()])
+                ? paragraphLevel
+                : levelBeside(classes, explicitLevels, sequence.back(), 1, paragraphLevel);
         Sequence(sequence, classes, types, directionOf(std::max(level, before)),
                  directionOf(std::max(level, after)), level)
             .resolve(line, levels);
@@ -421,7 +425,8 @@ std::vector<size_t> drawingSequence(const std::vector<std::uint8_t>& levels) {
             }
             size_t end = k;
             while (end < order.size() && levels[order[end]] >= level) ++end;
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
             k = end;
         }
     }
@@ -446,7 +451,8 @@ std::u32string inDrawingOrder(std::u32string_view line, bool rightToLeft) {
     for (size_t k = 0; k < order.size();) {
         const std::uint8_t level = levels[order[k]];
         size_t end = k;
-        while (end < order.size() && level % 2 == 1 && isMark(line[order[end]]) && levels[order[end]] == level)
+        while (end < order.size() && level % 2 == 1 && isMark(line[order[end]]) &&
+               levels[order[end]] == level)
             ++end;
         if (end > k && end < order.size() && levels[order[end]] == level) {
             std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k),
