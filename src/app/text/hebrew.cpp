@@ -4,7 +4,7 @@
 
 namespace app {
 
-std::u32string orderHebrew(std::u32string text) {
+std::u32string orderHebrew(std::u32string_view text) {
     return inDrawingOrder(text, true);
 }
 
