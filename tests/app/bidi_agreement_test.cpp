@@ -350,7 +350,13 @@ TEST(InvisibleCharacters, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
                                           "{} so\u00ADft",
                                           "{}\u00AD{}",
                                           "{} \u0001x\u007F",
-                                          "{} \u200Babc"});
+                                          "{} \u200Babc",
+                                          "{} \u0628\u2067\u0628\u2069 x",
+                                          "{} \u0628\u2066\u0628\u2069",
+                                          "{} \u0628\u202B\u0628\u202C",
+                                          "{} \u0628\u200E\u0628",
+                                          "{} \u0628\u200F\u0628",
+                                          "{} \u0628\u2066\u200D\u0628\u2069"});
 }
 
 // The brackets of the character database pair up, one with its canonical equivalent too, and its mirrored

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/text/bidi.h"
 #include "app/text/characters.h"
@@ -68,6 +69,19 @@ char32_t contextualForm(Letter previous, Letter letter, Letter next) {
     return letter.isolated + (joinedBefore ? 1 : 0) + (joinedAfter ? 2 : 0);
 }
 
+bool isIsolate(char32_t c) {
+    const BidiClass bidiClass = bidiClassOf(c);
+    return bidiClass == BidiClass::LRI || bidiClass == BidiClass::RLI || bidiClass == BidiClass::FSI ||
+           bidiClass == BidiClass::PDI;
+}
+
+/// A vowel mark stands on its letter, and comes between no two letters; nor does a mark of direction or
+/// another character that draws nothing, but for the controls.
+bool isPassedOver(char32_t c) {
+    const bool control = c < U' ' || (c >= 0x7F && c <= 0x9F);
+    return isMark(c) || (runtime::drawsNothing(c) && !control);
+}
+
 /// Blanks together are drawn as one.
 std::u32string withSingleBlanks(std::u32string text) {
     const auto [first, last] =
@@ -81,25 +95,26 @@ std::u32string withSingleBlanks(std::u32string text) {
 std::u32string joinArabicLetters(std::u32string_view text) {
     if (text.size() <= 1) return std::u32string(text);
     const std::u32string typed = withLigatures(text);
-    // A vowel mark stands on its letter, and comes between no two letters; nor does a mark of direction.
-    const auto standsBetween = [](char32_t c) {
-        const bool control = c < U' ' || (c >= 0x7F && c <= 0x9F);
-        return isMark(c) ||
-               (runtime::drawsNothing(c) && !control && c != zeroWidthNonJoiner && c != zeroWidthJoiner);
-    };
-    const auto letterAfter = [&](size_t at) {
-        while (++at < typed.size() && standsBetween(typed[at])) {
+    const std::vector<std::uint8_t> levels = bidiLevels(typed, readsFromRightToLeft(typed) ? 1 : 0);
+    // The letter that a letter joins on one side, found step by step.
+    const auto besideLetter = [&](size_t letter, int step) {
+        for (auto at = static_cast<std::ptrdiff_t>(letter) + step;
+             at >= 0 && at < static_cast<std::ptrdiff_t>(typed.size()); at += step) {
+            const char32_t c = typed[static_cast<size_t>(at)];
+            const std::uint8_t level = levels[static_cast<size_t>(at)];
+            if (c == zeroWidthNonJoiner) return Letter{};
+            if (c == zeroWidthJoiner) return letterOf(c);
+            if (level == noLevel) continue;
+            if (level != levels[letter] || isIsolate(c)) return Letter{};
+            if (!isPassedOver(c)) return letterOf(c);
         }
-        return at < typed.size() ? letterOf(typed[at]) : Letter{};
+        return Letter{};
     };
     std::u32string joined = typed;
-    Letter previous;
     for (size_t at = 0; at < typed.size(); ++at) {
-        if (standsBetween(typed[at])) continue;
         const Letter letter = letterOf(typed[at]);
-        if (letter.forms > 0 && letter.isolated != 0)
-            joined[at] = contextualForm(previous, letter, letterAfter(at));
-        previous = letter;
+        if (letter.forms == 0 || letter.isolated == 0) continue;
+        joined[at] = contextualForm(besideLetter(at, -1), letter, besideLetter(at, 1));
     }
     return joined;
 }
