@@ -1,10 +1,14 @@
-// The dictionary's Hebrew and Arabic texts, and names typed in Hebrew, come out as the Unicode
-// bidirectional algorithm shows them, as FriBidi computes it, row by row and line by line. Two
+// The dictionary's Hebrew and Arabic texts, and names typed in Hebrew or Arabic, come out as the Unicode
+// bidirectional algorithm shows them, as FriBidi computes it, row by row and line by line. These
 // differences are the game's on purpose:
 // - the game draws a hamza in its isolated presentation form, where FriBidi keeps the letter as typed
 //   (the same glyph);
 // - the game orders a text before it fills in the value of "{a}", so it finds that placeholder
-//   mirrored; the texts are compared with the value in place.
+//   mirrored; the texts are compared with the value in place;
+// - the game leaves out the characters that draw nothing, where FriBidi keeps them in its order; names
+//   are compared without them;
+// - Arabic letters that an override turns to read from left to right keep the forms that they are
+//   typed in, where FriBidi turns their forms round too; no name here has them.
 #include <fribidi.h>
 #include <gmock/gmock.h>
 
@@ -12,6 +16,7 @@
 #include <sstream>
 
 #include "app/frame_fixture.h"
+#include "app/text/bidi_class.h"
 #include "app/text/pieces.h"
 #include "app/text/right_to_left.h"
 #include "app/text/translation.h"
@@ -80,16 +85,33 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+/// Without the marks, embeddings, isolates, joiners and the other characters that draw nothing, which
+/// FriBidi leaves in its order.
+std::string withoutInvisibles(std::string_view text) {
+    std::u32string characters = runtime::toCodePoints(text);
+    std::erase_if(characters, [](char32_t c) {
+        const BidiClass bidiClass = bidiClassOf(c);
+        return bidiClass == BidiClass::BN || bidiClass >= BidiClass::LRE || c == U'\u200E' ||
+               c == U'\u200F' || c == U'\u061C';
+    });
+    return runtime::toUtf8(characters);
+}
+
 /// Each name, with a word in place of each "{}", is drawn in FriBidi's order, for each of the words.
 void expectOrderedAsFriBidi(std::initializer_list<std::string_view> words,
                             std::initializer_list<std::string_view> names) {
     for (const std::string_view word : words) {
         for (const std::string_view name : names) {
             const std::string typed = replaceAll(std::string(name), "{}", std::string(word));
-            EXPECT_EQ(drawingOrder(typed), visualOrder(typed)) << typed;
+            EXPECT_EQ(withoutInvisibles(drawingOrder(typed)), withoutInvisibles(visualOrder(typed))) << typed;
         }
     }
 }
+
+/// A Hebrew and an Arabic word, each with and without its points.
+const std::initializer_list<std::string_view> pointedWords = {
+    "\u05E9\u05D9\u05E8", "\u05E9\u05C1\u05B4\u05D9\u05E8", "\u0623\u063A\u0646\u064A\u0629",
+    "\u0623\u064F\u063A\u0652\u0646\u0650\u064A\u064E\u0629"};
 
 class BidiAgreement : public FrameFixture, public testing::WithParamInterface<Language> {
 protected:
@@ -180,8 +202,7 @@ TEST(HebrewNames, AreOrderedAsFriBidiDoesIt) {
     }
 }
 
-// In Arabic the game keeps a stretch of Latin words and numbers in its typed order, where the algorithm
-// lets a number after Arabic letters read as Arabic: "[2019 remaster]" and "2 > 1" are Hebrew cases.
+// Brackets around Latin words and around either script pair up and face the way that they read.
 TEST(BracketedNames, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
     const std::initializer_list<std::string_view> words = {"\u05E9\u05D9\u05E8",
                                                            "\u0623\u063A\u0646\u064A\u0629"};
@@ -251,6 +272,103 @@ TEST(NamesInManyScripts, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
          "{} (a) (b) {}",
          "{} Mix () x",
          "{} Mix ()"});
+}
+
+// A number keeps its order in every script: Arabic-Indic and Persian digits, with the Arabic per cent sign
+// and separators, as the digits of Latin do, after Hebrew, Arabic, Latin or nothing.
+TEST(NumbersOfEveryScript, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    expectOrderedAsFriBidi(pointedWords,
+                           {"{} \u0661\u0662\u0663 - \u0665\u0660\u066A (\u0662\u0660\u0661\u0669)",
+                            "{} \u0661\u0662\u0663",
+                            "{}. \u0661\u0662\u0663",
+                            "\u0661\u0662\u0663 {}",
+                            "{} \u0661\u0662\u0663 {}",
+                            "{} \u0663\u066B\u0665",
+                            "{} \u0661\u066C\u0660\u0660\u0660 {}",
+                            "{} \u0665\u0660\u066A",
+                            "{} \u0665\u0660%",
+                            "{} (\u0662\u0660\u0661\u0669)",
+                            "{} \u0661\u0662\u0663 - \u0664\u0665\u0666",
+                            "{} \u0661-\u0662",
+                            "{} \u06F1\u06F2\u06F3",
+                            "{} \u06F1\u06F2\u06F3 {}",
+                            "{} \u06F3.\u06F5",
+                            "{} \u06F5\u06F0\u066A",
+                            "{} Op. \u0661\u0662",
+                            "{} Op. \u06F1\u06F2",
+                            "{} \u0661\u0662\u0663 abc",
+                            "{} 12 \u0661\u0662",
+                            "{} 2nd",
+                            "{} $5",
+                            "{} 5$",
+                            "{} 80%",
+                            "{} 3.5",
+                            "{} 1-2",
+                            "{} 1+2",
+                            "{} -5",
+                            "{} 2 > 1",
+                            "{} [2019 remaster]",
+                            "{} 2019 remaster"});
+}
+
+// A sign after a number reads with it, at the end of a Latin stretch as anywhere: currencies, degrees, per
+// cent and per mille.
+TEST(SignsAfterNumbers, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    expectOrderedAsFriBidi(
+        pointedWords, {"{} Song 20\u20AC", "{} Op. 28 5\u00B0", "{} Op. 28 5%", "{} Song 20$", "{} Song $20",
+                       "{} Song 20\u20AC {}", "{} Mix 5\u00B0 x", "{} Song 20 \u20AC", "{} Song 5\u2030",
+                       "{} Song 20\u00A3.", "{} Song 20\u20AC (live)", "{} (Song 20\u20AC)", "{} Song 20#"});
+}
+
+// Marks of direction, embeddings, overrides and isolates order their text as the algorithm says, and
+// joiners join or part Arabic letters; none of them, nor a byte-order mark, a soft hyphen or a control
+// character, is drawn.
+TEST(InvisibleCharacters, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    expectOrderedAsFriBidi(pointedWords, {"{} \u200Eabc\u200E",
+                                          "{}\u200F (x)",
+                                          "{} x\u200F 12",
+                                          "{} \u061C\u0661\u0662\u0663",
+                                          "{} 1\u061C-2",
+                                          "\u202Babc def\u202C {}",
+                                          "{} \u202Aabc {}\u202C",
+                                          "{} \u202Eabc\u202C",
+                                          "{} \u202Dabc 12\u202C x",
+                                          "\u202D\u05E9\u05D9\u05E8\u202C {}",
+                                          "\u202B12 abc\u202C {}",
+                                          "{} \u2067abc def\u2069 x",
+                                          "{} \u2066{} 12\u2069 x",
+                                          "{} \u2068abc {}\u2069",
+                                          "\u2068{}\u2069 abc",
+                                          "{} \u2066abc",
+                                          "{} abc\u2069",
+                                          "{} a\u200Db",
+                                          "{}\u200C{}",
+                                          "{}\u200D {}",
+                                          "\u0628\u200D{}",
+                                          "\uFEFF{} x",
+                                          "{} x\ty",
+                                          "{} so\u00ADft",
+                                          "{}\u00AD{}",
+                                          "{} \u0001x\u007F",
+                                          "{} \u200Babc",
+                                          "{} \u0628\u2067\u0628\u2069 x",
+                                          "{} \u0628\u2066\u0628\u2069",
+                                          "{} \u0628\u202B\u0628\u202C",
+                                          "{} \u0628\u200E\u0628",
+                                          "{} \u0628\u200F\u0628",
+                                          "{} \u0628\u2066\u200D\u0628\u2069"});
+}
+
+// The brackets of the character database pair up, one with its canonical equivalent too, and its mirrored
+// signs are mirrored where they read from right to left.
+TEST(BracketsAndSignsOfTheDatabase, AreOrderedAsFriBidiDoesItInHebrewAndArabic) {
+    expectOrderedAsFriBidi(
+        pointedWords,
+        {"{}. \u0F3A\u05DC\u05D9\u05DC\u05D4\u0F3B", "{} \u0F3A{}\u0F3B", "{} \u2329abc\u3009 x",
+         "{} \u3008abc\u232A x", "{} \u2329abc\u232A x", "{} \u0F3C{}\u0F3D", "{} \u169Babc\u169C x",
+         "{} \u2987abc\u2988 x", "{} \u2E28{}\u2E29", "{} \u27EEabc\u27EF x", "{} \u29FC{}\u29FD",
+         "{} \uFF5F{}\uFF60", "{} x \u2208 {}", "{} x \u2282 {}", "{} \u226A{}", "{} \u2A7D {}",
+         "{} x \u2211 {}", "{} \u2264 \u2265"});
 }
 
 INSTANTIATE_TEST_SUITE_P(RightToLeft, BidiAgreement, testing::Values(Language::hebrew, Language::arabic),

@@ -58,7 +58,7 @@ TEST_F(RightToLeft, ArabicRunsChangePlacesAndOthersKeepTheirOrder) {
                                             {"@ (Op. 28)", "(Op. 28) @"},
                                             {"@ (& 28)", "(28 &) @"},
                                             {"@ 3.5.", ".3.5 @"},
-                                            {"@ 80%, &", "& ,80% @"},
+                                            {"@ 80%, &", "& ,%80 @"},
                                             {"@ (Op. 28)، &", "& ،(Op. 28) @"},
                                             {"@ MIDI: &", "& :MIDI @"},
                                             {"@ 1\n2 &", "1 @\n& 2"}}) {

@@ -111,5 +111,107 @@ TEST(TextLayout, DrawsEachMarkOnItsLetter) {
     }
 }
 
+// The digits of Arabic and of Persian, with the Arabic per cent sign and separators, are in the fonts.
+TEST(TextLayout, HasTheDigitsOfArabicAndPersian) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        for (const auto& [first, last] : {std::pair{0x0660, 0x066C}, {0x06F0, 0x06F9}}) {
+            for (int digit = first; digit <= last; ++digit)
+                EXPECT_TRUE(font.hasGlyph(static_cast<char32_t>(digit)))
+                    << std::hex << digit << " in " << file;
+        }
+    }
+}
+
+// Marks of direction, embeddings, overrides and isolates, joiners, the byte-order mark, the soft hyphen,
+// variation selectors and control characters have neither width nor ink, and are not drawn; a tab is a
+// blank.
+TEST(TextLayout, DrawsNothingForTheCharactersThatHaveNoInk) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        const auto ink = [&](std::u32string_view text) {
+            return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
+        };
+        const auto drawn = [&](std::u32string_view text) {
+            std::u32string characters;
+            const TextLayout layout(font, toUtf8(text), {});
+            for (const auto& [character, pen] : layout.placedLine(0, {.font = font})) characters += character;
+            return characters;
+        };
+        for (const char32_t invisible :
+             {U'\u200E', U'\u200F', U'\u061C', U'\u202A', U'\u202B', U'\u202C', U'\u202D',
+              U'\u202E', U'\u2066', U'\u2067', U'\u2068', U'\u2069', U'\u200B', U'\u200C',
+              U'\u200D', U'\u2060', U'\uFEFF', U'\u00AD', U'\uFE0F', U'\u034F', U'\u0001',
+              U'\u001B', U'\u007F', U'\u0085', U'\u009F'}) {
+            for (const std::u32string_view word : {U"ab", U"\u05E9\u05D9", U"\uFE91\uFE8E"}) {
+                const std::u32string between = std::u32string(word.substr(0, 1)) + invisible +
+                                               std::u32string(word.substr(1)) + invisible;
+                const std::string name = std::to_string(invisible) + " in " + std::string(file);
+                EXPECT_EQ(font.width(toUtf8(between)), font.width(toUtf8(word))) << name;
+                EXPECT_EQ(ink(between), ink(word)) << name;
+                EXPECT_EQ(drawn(between), word) << name;
+            }
+        }
+        EXPECT_EQ(font.width("a\tb"), font.width("a b")) << file;
+        EXPECT_EQ(ink(U"a\tb"), ink(U"a b")) << file;
+    }
+}
+
+// However many marks a letter has, it is drawn with the first few, each once, and the text is laid out in
+// a time that grows with its length; the letters after it take their own marks.
+TEST(TextLayout, DrawsAFewMarksOnALetterAtMost) {
+    const test::TempFolder data;
+    const test::Game game(data, [] {});
+    constexpr size_t most = TextLayout::mostMarksOnALetter;
+    const auto repeated = [](std::u32string_view marks, size_t count) {
+        std::u32string repeats;
+        while (repeats.size() < count) repeats += marks.substr(0, count - repeats.size());
+        return repeats;
+    };
+    for (const std::string_view file : {"fonts/regular.ttf", "fonts/bold.ttf"}) {
+        const Font font{file, 100};
+        const auto drawn = [&](std::u32string_view text) {
+            return TextLayout(font, toUtf8(text), {}).lines.front().characters;
+        };
+        const auto ink = [&](std::u32string_view text) {
+            return inkBox({.text = toUtf8(text), .at = {0, 0}, .pen = {.font = font}});
+        };
+        struct Case {
+            std::u32string_view letter;
+            std::u32string_view marks;  ///< more than the most, each of its own kind
+            std::u32string_view after;  ///< a letter with a mark of its own
+        };
+        for (const auto& [letter, marks, after] :
+             {Case{U"\u05E9", U"\u05B8\u05C1\u05BC\u05BD\u0591\u05A5",
+                   U"\u05D9\u05B8\u05E8"},                                             // qamats first
+              Case{U"\u05E9", U"\u05B4\u05B8\u05B0\u05BB\u05B6", U"\u05D9\u05B4"},     // points below
+              Case{U"e", U"\u0301\u0302\u0303\u0304\u0306", U"x\u0301"},               // accents above
+              Case{U"o", U"\u0323\u0324\u0325\u0326\u0330", U"x\u0323"},               // and below
+              Case{U"\uFEE7", U"\u064E\u0651\u0652\u064B\u064C", U"\uFEE8\u064E"}}) {  // Arabic vowels
+            const std::u32string base(letter);
+            const std::u32string allowed = base + std::u32string(marks.substr(0, most));
+            const std::u32string once = base + std::u32string(marks.substr(0, 1));
+            for (const size_t count : {most + 1, size_t{60}, size_t{5000}}) {
+                const std::string name = toUtf8(base + std::u32string(marks)) + ", " + std::to_string(count) +
+                                         " in " + std::string(file);
+                const std::u32string many = base + repeated(marks, count);
+                EXPECT_EQ(drawn(many), allowed) << name;
+                EXPECT_EQ(ink(many), ink(allowed)) << name;
+                EXPECT_EQ(drawn(many + std::u32string(after)), allowed + std::u32string(after)) << name;
+                // A mark again on its letter is drawn once.
+                const std::u32string same = base + repeated(marks.substr(0, 1), count);
+                EXPECT_EQ(drawn(same), once) << name;
+                EXPECT_EQ(ink(same + std::u32string(after)), ink(once + std::u32string(after))) << name;
+            }
+            // Up to the most, each mark is drawn.
+            EXPECT_EQ(drawn(allowed), allowed) << file;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace runtime

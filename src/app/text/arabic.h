@@ -6,12 +6,14 @@
 
 namespace app {
 
-/// Merges lam and alef, and gives each letter the form that its neighbours call for. The order stays.
+/// Merges lam and alef, and gives each letter the form that its neighbours call for. Letters join across
+/// vowel marks and the characters that draw nothing, but only within a stretch that the bidirectional
+/// algorithm gives one level, not across an isolate's edge nor a zero-width non-joiner; a zero-width
+/// joiner joins. The order stays.
 std::u32string joinArabicLetters(std::u32string_view text);
 
-/// Joins the letters and puts the text into drawing order: Arabic runs are reversed, all others keep
-/// their reading order, and the runs change places. Brackets and signs such as "<" that read from right
-/// to left are mirrored.
+/// Joins the letters and puts the text into drawing order by the bidirectional algorithm, from right to
+/// left when it holds a letter of a script written that way, and with blanks together drawn as one.
 std::u32string adjust_arabic_text(std::u32string_view text);
 
 }  // namespace app

@@ -1,37 +1,36 @@
 #include "app/text/characters.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace app {
+namespace {
 
-std::vector<size_t> bracketPartners(std::u32string_view text) {
-    // Brackets nested deeper than this pair with nothing, as the algorithm has it.
-    constexpr size_t deepestNesting = 63;
-    std::vector<size_t> partners(text.size(), std::u32string_view::npos);
-    std::vector<size_t> opened;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (isOpeningBracket(text[at])) {
-            if (opened.size() == deepestNesting) break;
-            opened.push_back(at);
-        } else if (isClosingBracket(text[at])) {
-            const auto pair = std::ranges::find(opened.rbegin(), opened.rend(), openingOf(text[at]),
-                                                [text](size_t from) { return text[from]; });
-            if (pair == opened.rend()) continue;
-            partners[*pair] = at;
-            partners[at] = *pair;
-            opened.erase(std::prev(pair.base()), opened.end());
-        }
-    }
-    return partners;
+struct BracketRow {
+    char32_t character;
+    char32_t opening;
+    bool opens;
+};
+
+struct MirrorRow {
+    char32_t character;
+    char32_t mirror;
+};
+
+// Both sorted by the character.
+#include "app/text/bidi_pairs.inc"
+
+}  // namespace
+
+Bracket bracketOf(char32_t c) {
+    const auto* row = std::ranges::lower_bound(brackets, c, {}, &BracketRow::character);
+    if (row == std::end(brackets) || row->character != c) return {};
+    return {row->opens ? Bracket::Kind::opening : Bracket::Kind::closing, row->opening};
 }
 
-std::u32string withMarksAsTheirLetters(std::u32string_view text) {
-    std::u32string bases(text);
-    for (size_t at = 1; at < bases.size(); ++at) {
-        if (isMark(bases[at]) && (isLetterOrDigit(bases[at - 1]) || isRightToLeftLetter(bases[at - 1])))
-            bases[at] = bases[at - 1];
-    }
-    return bases;
+char32_t mirrored(char32_t c) {
+    const auto* row = std::ranges::lower_bound(mirrors, c, {}, &MirrorRow::character);
+    return row != std::end(mirrors) && row->character == c ? row->mirror : c;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/global.h"
 #include "app/storage/settings.h"
 #include "app/text/arabic.h"
+#include "app/text/bidi.h"
 #include "app/text/characters.h"
 #include "app/text/hebrew.h"
 #include "app/text/pieces.h"
@@ -32,11 +33,11 @@ IniDocument& arabicCache() {
 std::string lineInDrawingOrder(std::string_view line) {
     const std::u32string text = toCodePoints(line);
     if (std::ranges::any_of(text, is_arabic_character)) return toUtf8(adjust_arabic_text(text));
-    return std::ranges::any_of(text, isRightToLeftLetter) ? toUtf8(orderHebrew(text)) : std::string(line);
+    return toUtf8(readsFromRightToLeft(text) ? orderHebrew(text) : inDrawingOrder(text, false));
 }
 
 bool holdsRightToLeft(std::u32string_view text) {
-    return std::ranges::any_of(text, isRightToLeftLetter);
+    return readsFromRightToLeft(text);
 }
 
 bool liesInLatinPhrase(std::u32string_view row, size_t blank) {

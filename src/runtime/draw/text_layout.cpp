@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/draw/invisible.h"
 #include "runtime/draw/library.h"
 #include "runtime/engine.h"
 #include "runtime/utf8.h"
@@ -16,13 +17,31 @@ double shareBefore(auto alignment) {
 
 }  // namespace
 
+std::u32string TextLayout::drawnCharacters(std::u32string_view text) const {
+    std::u32string drawn;
+    drawn.reserve(text.size());
+    std::u32string marks;  // on the last letter
+    for (const char32_t character : text) {
+        if (drawsNothing(character)) continue;
+        if (!face.isMark(character) || drawn.empty()) {
+            marks.clear();
+        } else if (marks.size() == mostMarksOnALetter || marks.find(character) != marks.npos) {
+            continue;
+        } else {
+            marks += character;
+        }
+        drawn += character == U'\t' ? U' ' : character;
+    }
+    return drawn;
+}
+
 TextLayout::TextLayout(const Font& font, std::string_view text, Wrap wrap)
     : face(library().typeface(font.file)),
       fontSize(font.size),
       lineSpacing(wrap.lineSpacing > 0 ? wrap.lineSpacing : face.lineHeight() * font.size) {
     if (text.empty()) return;
 
-    const std::u32string characters = toCodePoints(text);
+    const std::u32string characters = drawnCharacters(toCodePoints(text));
     for (size_t start = 0; start <= characters.size();) {
         const size_t end = std::min(characters.find(U'\n', start), characters.size());
         addParagraph(std::u32string_view(characters).substr(start, end - start), wrap.width);

@@ -1,4 +1,5 @@
-// A text broken into lines and measured, at scale 1.
+// A text broken into lines and measured, at scale 1. What draws nothing is left out of it, and so are
+// the marks on a letter beyond the few that it takes.
 #pragma once
 
 #include <string>
@@ -42,7 +43,13 @@ struct TextLayout {
     /// The box of a character's ink drawn from this pen place.
     Rect inkOf(char32_t character, Point pen) const;
 
+    /// A letter is drawn with at most so many marks on it, each once; those after them are left out.
+    static constexpr size_t mostMarksOnALetter = 4;
+
 private:
+    /// The characters that are drawn: without those that draw nothing, nor a mark again on its letter
+    /// or beyond the most that a letter takes, and with a tab as a blank.
+    std::u32string drawnCharacters(std::u32string_view text) const;
     void addParagraph(std::u32string_view paragraph, double wrapWidth);
 };
 
