@@ -106,12 +106,19 @@ void begin_step_of_otouch(Scene& scene, Tile& tile) {
 }
 
 void releasePassedKeys(Scene& scene) {
-    for (Tile& tile : scene.strip.window()) {
-        const bool isLit = tile.isVisible() && tile.play.isTriggered && !tile.play.reachedKeyboard_completely;
+    const auto isLit = [](const Tile& tile) {
+        return tile.isVisible() && tile.play.isTriggered && !tile.play.reachedKeyboard_completely;
+    };
+    const std::span<Tile> window = scene.strip.window();
+    for (Tile& tile : window) {
         const double lit = std::max(tile.height_of_leading_note, shortestLight * scene.strip.addy_fixed());
-        if (!isLit || !hasReached(tile.y() - lit, octave_y)) continue;
+        if (!isLit(tile) || !hasReached(tile.y() - lit, octave_y)) continue;
         tile.play.reachedKeyboard_completely = true;
-        scene.keyOf(tile).isPlayedAuto = false;
+        // A note struck again on the key while this one's light lasts keeps it lit.
+        const bool isStruckAgain = std::ranges::any_of(window, [&](const Tile& other) {
+            return isLit(other) && other.noteOfSection == tile.noteOfSection;
+        });
+        if (!isStruckAgain) scene.keyOf(tile).isPlayedAuto = false;
     }
 }
 
