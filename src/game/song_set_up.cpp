@@ -29,7 +29,7 @@ void resetPlayback() {
     song.decayTime = releaseMilliseconds;
     song.transpose_shift = 0;
     song.blockLength = song.blockLength_origin * (isWatchLevel() ? watchScale : 1);
-    if (!app::global.room_game_re_entering) song.acceleration = 1;
+    if (!app::global.room_game_re_entering) song.acceleration = song.sliderFactor = 1;
 }
 
 /// An imported song has no entry that says how fast and how large it is to be.

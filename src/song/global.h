@@ -65,6 +65,9 @@ struct Globals {
     double blockLength_origin = 0.5;     ///< what a restart goes back to
     double speedListen = 0.8;            ///< the player's speed setting
     double acceleration = 1;
+    /// The speed slider's track stands for 15 % to 150 % of this share of the song's speed. A slower try
+    /// leaves it at the speed factor, or at 1 where the handle must show the speed that the song moves at.
+    double sliderFactor = 1;
     double addY = 0;       ///< this frame's move
     double totalAddY = 0;  ///< the sum of the moves
 };

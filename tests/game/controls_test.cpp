@@ -89,13 +89,18 @@ TEST_F(Controls, TheSpeedStaysWithinItsBoundsAndAboveZero) {
     EXPECT_TRUE(game.shows("15%"));
     game.start();
     game.tapText("-");
-    EXPECT_TRUE(game.shows("30%"));
+    EXPECT_TRUE(game.shows("15%"));
     game.tapText("+");
-    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.35);
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.2);
 
     game.key(Key::Down);
     game.run(2);
-    EXPECT_GT(song::global.speedListen, 0);
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 0.15);
+    for (int press = 0; press < 4; ++press) {
+        game.key(Key::Up);
+        game.run(2);
+    }
+    EXPECT_DOUBLE_EQ(song::global.speedListen, 1.5);
 }
 
 TEST_F(Controls, APendingTranspositionTakesEffectAtTheStartAndOnResuming) {

@@ -2,7 +2,7 @@
 // can hold to the slowest, and whatever the lengths of its notes, down to none.
 #include <cstdlib>
 #include <map>
-#include <optional>
+#include <set>
 
 #include "game/game_fixture.h"
 #include "game/strip/lines.h"
@@ -29,10 +29,10 @@ int watchToEnd(FallingGame& game, const std::vector<int>& notes, int frames) {
 /// Seconds from the start to the end, by mode.
 using EndTimes = std::map<std::string, double>;
 
-/// Plays the file in every mode, each within `frames`. A watch counts the notes whose keys light, when
-/// `litInWatch` is given, and the master level counts its hits.
-EndTimes expectEndInEveryMode(const std::string& file, const std::vector<int>& notes,
-                              std::optional<int> litInWatch, int hitsInMaster, int frames = mostFrames) {
+/// Plays the file in every mode, each within `frames`. A watch counts the notes whose keys light, and the
+/// master level counts its hits.
+EndTimes expectEndInEveryMode(const std::string& file, const std::vector<int>& notes, int litInWatch,
+                              int hitsInMaster, int frames = mostFrames) {
     EndTimes ends;
     const auto endOf = [&](const char* mode, double start) { ends[mode] = runtime::secondsNow() - start; };
     for (const char* mode : {"watch", "sheet-watch"}) {
@@ -43,9 +43,7 @@ EndTimes expectEndInEveryMode(const std::string& file, const std::vector<int>& n
         const int lit = watchToEnd(game, notes, frames);
         endOf(mode, start);
         EXPECT_GE(lit, 0) << mode << " never ended";
-        if (litInWatch) {
-            EXPECT_EQ(lit, *litInWatch) << mode;
-        }
+        EXPECT_EQ(lit, litInWatch) << mode;
     }
     for (const char* mode : {"practice", "sheet-practice"}) {
         const TempFolder data;
@@ -130,8 +128,9 @@ class ShortNotes : public testing::TestWithParam<ShortTune> {};
 // tile then has no height, and the strip keeps its scale.
 TEST_P(ShortNotes, EndInEveryMode) {
     const std::vector<Struck>& notes = GetParam().notes;
-    // A tile of no height has passed its key as it reaches it, so the key lights in no drawn frame.
-    expectEndInEveryMode(tuneOf(notes), keysOf(notes), std::nullopt, static_cast<int>(notes.size()));
+    const std::vector<int> keys = keysOf(notes);
+    const auto lit = static_cast<int>(std::set(keys.begin(), keys.end()).size());
+    expectEndInEveryMode(tuneOf(notes), keys, lit, static_cast<int>(notes.size()));
 }
 
 constexpr int tenSeconds = 20 * 480;
@@ -148,6 +147,63 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortTune{"melodyEndingInATick",
                               {{0, 60, 480}, {480, 62, 480}, {960, 64, 480}, {1440, 65, 1}}}),
     [](const auto& tune) { return std::string(tune.param.name); });
+
+/// Whether the last frame drew the key lit: its picture, tinted, over the keyboard.
+bool drawsLit(const FallingGame& game, int note) {
+    const keyboard::oKey& key = game.scene().keys()[note];
+    return std::ranges::any_of(game.lastFrame().room, [&](const runtime::Command& command) {
+        const auto* sprite = std::get_if<runtime::SpriteCommand>(&command.what);
+        return sprite && sprite->at == key.box.topLeft() && sprite->options.tint != runtime::colour::white &&
+               sprite->options.alpha > 0;
+    });
+}
+
+/// The notes whose keys were drawn lit in some frame, from the start to the end of the game. A watch only
+/// looks on; a practice presses each key that waits once the strip stands for it; the master level lets
+/// its tiles pass.
+std::set<int> litToTheEnd(const std::string& mode, const std::string& file, const std::vector<int>& notes) {
+    const TempFolder data;
+    FallingGame game(data, mode, file);
+    game.start();
+    const bool isWatch = mode.ends_with("watch");
+    const auto hasEnded = [&] { return isWatch ? game.scene().state.watchModeFinished : game.has("oScore"); };
+    std::set<int> lit;
+    for (int frame = 0; frame < mostFrames && !hasEnded(); ++frame) {
+        const std::vector<int> waiting = game.waitingNotes();
+        if (mode.ends_with("practice") && !waiting.empty() && game.scene().state.flowDisabled_isPaused)
+            game.tapKey(waiting.front());
+        game.run();
+        for (const int note : notes) {
+            if (drawsLit(game, note)) lit.insert(note);
+        }
+    }
+    EXPECT_TRUE(hasEnded()) << mode << " never ended";
+    return lit;
+}
+
+class TickLongLastNotes : public testing::TestWithParam<int> {};
+
+// A tick-long note has next to no height, and the song's end comes with it when it is the last: its key
+// lights all the same, as an earlier one's does, in every mode that lights the keys of its tiles.
+TEST_P(TickLongLastNotes, LightTheirKeysAsEarlierOnesDo) {
+    const int ticks = GetParam();
+    const std::vector<std::vector<Struck>> tunes{
+        {{0, 60, 480}, {480, 62, ticks}, {960, 64, 480}, {1440, 65, ticks}},
+        {{0, 60, ticks}, {tenSeconds, 62, ticks}},
+        {{0, 60, 480}, {480, 64, ticks}, {480, 67, ticks}},
+        {{0, 60, ticks}}};
+    for (const std::vector<Struck>& tune : tunes) {
+        const std::vector<int> notes = keysOf(tune);
+        for (const char* mode : {"watch", "sheet-watch", "practice", "sheet-practice", "master"}) {
+            SCOPED_TRACE(testing::Message()
+                         << mode << ", " << tune.size() << " notes ending on " << notes.back());
+            EXPECT_THAT(litToTheEnd(mode, tuneOf(tune), notes),
+                        testing::ElementsAreArray(std::set(notes.begin(), notes.end())));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, TickLongLastNotes, testing::Range(1, 9));
 
 /// Two notes that last `ticks` each, the second `apart` ticks after the first.
 std::string twoNotes(int ticks, int apart) {
@@ -240,7 +296,7 @@ TEST(FarApartNotes, TenMinutesApartEndInEveryModeInTheTimeOfTheirQuarterTwins) {
     constexpr int tenMinutes = 60 * tenSeconds;
     constexpr int frames = 100'000;
     const EndTimes twins = expectEndInEveryMode(twoNotes(480, tenMinutes), {60, 62}, 2, 2, frames);
-    const EndTimes ticks = expectEndInEveryMode(twoNotes(1, tenMinutes), {60, 62}, std::nullopt, 2, frames);
+    const EndTimes ticks = expectEndInEveryMode(twoNotes(1, tenMinutes), {60, 62}, 2, 2, frames);
     for (const auto& [mode, seconds] : twins) {
         EXPECT_NEAR(ticks.at(mode), seconds, 0.01 * seconds) << mode;
     }

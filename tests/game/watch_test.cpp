@@ -71,6 +71,29 @@ TEST_F(Watch, TheKeysOfAStaggeredChordLightEachAsItsOwnTileArrives) {
     EXPECT_GT(lights[1], lights[0]);
 }
 
+// A key lights for a tenth of a second at least, and a note struck again on it sooner keeps it lit: the
+// first note's light does not put out the second's. Between two notes the key goes dark for a frame at most.
+TEST_F(Watch, AKeyStruckAgainWithinItsShortestLightStaysLit) {
+    for (const int apart : {64, 128, 480}) {
+        SCOPED_TRACE(apart);
+        Track track;
+        for (int note = 0; note < 8; ++note) track.note(note * apart, 60, apart);
+        const TempFolder folder;
+        FallingGame game(folder, "watch", midiFile({track.note(8 * apart, 64, quarter)}));
+        game.start();
+        const keyboard::Keys& keys = game.scene().keys();
+        ASSERT_TRUE(game.runUntil([&] { return keys[60].isPlayedAuto; }));
+        // The frames from the first note's light to the last's end, lit or dark.
+        std::string frames;
+        for (int frame = 0; frame < 1000 && !keys[64].isPlayedAuto; ++frame) {
+            game.run();
+            frames += keys[60].isPlayedAuto ? '#' : '.';
+        }
+        frames.erase(frames.find_last_of('#') + 1);
+        EXPECT_EQ(frames.find(".."), std::string::npos) << frames;
+    }
+}
+
 TEST_F(Watch, AStallNeitherLeapsAheadNorDropsANoteOff) {
     Track organ;
     FallingGame game(data, "watch", midiFile({organ.program(0, 20).melody(scaleNotes, quarter / 8)}));

@@ -26,8 +26,8 @@ void readDeveloperKeys(Scene& scene, SpeedBar& speedBar) {
     if (!runtime::isDesktop() || app::global.exitingMode) return;
 
     const runtime::Input& input = runtime::input();
-    if (input.keyPressed(Key::Up)) speedBar.push(speedStep);
-    if (input.keyPressed(Key::Down)) speedBar.push(-speedStep);
+    if (input.keyPressed(Key::Up)) speedBar.step(speedStep);
+    if (input.keyPressed(Key::Down)) speedBar.step(-speedStep);
     if (input.keyPressed(Key::W) || input.keyPressed(Key::F)) showScore(scene);
     if (input.keyPressed(Key::E)) scene.rest.about_to_end_time_attack = secondsToEnd;
     if (input.keyPressed(Key::C)) scene.state.isToCircle = !scene.state.isToCircle;

@@ -24,6 +24,13 @@ using runtime::VAlign;
 namespace colour = runtime::colour;
 
 constexpr double fullSpeed = 1.5;
+/// The track's share at which the handle stops: the slider sets no less than a tenth of its full speed.
+constexpr double lowestRatio = slowestSpeed / fullSpeed;
+
+/// The speed that the song moves at, as a share of its own, at the track's right end.
+double fullTrackSpeed() {
+    return fullSpeed * song::global.sliderFactor;
+}
 
 constexpr Rect track{560, 290, 800, 20};
 constexpr Rect minusArea{1450, 3, 100, 100};
@@ -55,7 +62,7 @@ void writeBetweenButtons(Canvas& canvas, runtime::Point at, const std::string& t
 
 SpeedBar::SpeedBar() : txt_(app::getTranslation("speed_tutorial")) {
     song::global.speedListen = startSpeed;
-    ratio_ = song::global.acceleration * startSpeed / fullSpeed;
+    ratio_ = song::global.acceleration * startSpeed / fullTrackSpeed();
     percentageTxt_ = percentage(song::global.acceleration * startSpeed);
 }
 
@@ -70,21 +77,17 @@ void SpeedBar::speed_bar_event_draw_gui(Canvas& canvas, const PlayState& state) 
     }
 }
 
-void SpeedBar::push(double change) {
-    constexpr double slowest = 0.05;
-    double& speed = song::global.speedListen;
-    if (speed + change >= slowest) speed += change;
-    percentageTxt_ = percentage(speed);
+void SpeedBar::step(double change) {
+    setRatio(std::clamp(ratio_ + change / fullSpeed, lowestRatio, 1.0));
 }
 
 void SpeedBar::runSlider(Canvas& canvas) {
     constexpr double grabReach = 40;
     constexpr double dragReach = 80;
-    constexpr double lowest = slowestSpeed / fullSpeed;
     const runtime::Finger& finger = touch();
     isPressed_ = finger.pressed ? finger.pressedIn(track.grown(grabReach)) : isPressed_ && finger.held;
     if (isPressed_ && track.grown(dragReach).contains(finger.gui)) {
-        setRatio(std::clamp((finger.gui.x - track.x) / track.width, lowest, 1.0));
+        setRatio(std::clamp((finger.gui.x - track.x) / track.width, lowestRatio, 1.0));
     }
     percentageTxt_ = percentage(song::global.acceleration * song::global.speedListen);
     drawSlider(canvas);
@@ -119,7 +122,6 @@ void SpeedBar::runButtons(Canvas& canvas, double xShift) {
 
 void SpeedBar::runButton(Canvas& canvas, const Rect& area, int direction) {
     constexpr double step = 1.0 / 30;
-    constexpr double lowest = 0.2;
     constexpr int flashFrames = 10;
 
     const runtime::Point centre = drawRoundButton(canvas, area, tapped_ == direction && alarm_effect_ > 0);
@@ -131,12 +133,12 @@ void SpeedBar::runButton(Canvas& canvas, const Rect& area, int direction) {
 
     tapped_ = direction;
     alarm_effect_ = flashFrames;
-    setRatio(std::clamp(ratio_ + direction * step, lowest, 1.0));
+    setRatio(std::clamp(ratio_ + direction * step, lowestRatio, 1.0));
 }
 
 void SpeedBar::setRatio(double ratio) {
     ratio_ = ratio;
-    song::global.speedListen = ratio * fullSpeed / song::global.acceleration;
+    song::global.speedListen = ratio * fullTrackSpeed() / song::global.acceleration;
     percentageTxt_ = percentage(song::global.acceleration * song::global.speedListen);
 }
 

@@ -13,16 +13,17 @@ inline constexpr double startSpeed = 0.8;
 /// The slowest that the slider sets; below it a song all but stands.
 inline constexpr double slowestSpeed = 0.15;
 
-/// The track stands for the speed at which the song moves: the player's setting times the factor that a
-/// slower retry leaves, so that its handle shows the percentage beside it.
+/// The percentage shows the speed at which the song moves: the player's setting times the factor that a
+/// slower try leaves. The track's ends stand for 15 % and 150 % of the song's speed times the slider's
+/// factor, so that the handle stands where the percentage beside it lies between them.
 class SpeedBar {
 public:
     /// Every game starts at the same easy setting, which a slower retry's factor brings down.
     SpeedBar();
 
     void speed_bar_event_draw_gui(runtime::Canvas& canvas, const PlayState& state);
-    /// The developer's way past the ends of the bar. It stops short of a standstill.
-    void push(double change);
+    /// Moves the handle by this much of the track's 150 points, within its ends: the desktop's arrow keys.
+    void step(double change);
 
 private:
     void runSlider(runtime::Canvas& canvas);

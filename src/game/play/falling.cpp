@@ -37,13 +37,19 @@ void fireDueRecords(Scene& scene, Tile& tile) {
     }
 }
 
+/// Frames for which a key shows the light of its note at least: a note that the grid rounds to no height
+/// has passed the line as it reaches it, and its key would otherwise light in no drawn frame.
+constexpr int shortestLight = 6;
+
 void blockAutoPress_ZUB(Scene& scene, Tile& tile) {
     tile.play.isTriggered = true;
     tile.play.yHit = octave_y;
     fireDueRecords(scene, tile);
 
     scene.strip.currently_active = std::min(tile.myID + 1, scene.strip.numberOfBlocks() - 1);
-    if (scene.strip.isLast(tile)) ringOut(scene, framesToCover(octave_y - tile.top()));
+    // The song ends as its last key goes out.
+    if (scene.strip.isLast(tile))
+        ringOut(scene, std::max(framesToCover(octave_y - tile.top()), shortestLight));
 }
 
 void tile_enter_octave(Scene& scene, Tile& tile) {
@@ -100,11 +106,19 @@ void begin_step_of_otouch(Scene& scene, Tile& tile) {
 }
 
 void releasePassedKeys(Scene& scene) {
-    for (Tile& tile : scene.strip.window()) {
-        const bool isLit = tile.isVisible() && tile.play.isTriggered && !tile.play.reachedKeyboard_completely;
-        if (!isLit || !hasReached(tile.topOfNote(), octave_y)) continue;
+    const auto isLit = [](const Tile& tile) {
+        return tile.isVisible() && tile.play.isTriggered && !tile.play.reachedKeyboard_completely;
+    };
+    const std::span<Tile> window = scene.strip.window();
+    for (Tile& tile : window) {
+        const double lit = std::max(tile.height_of_leading_note, shortestLight * scene.strip.addy_fixed());
+        if (!isLit(tile) || !hasReached(tile.y() - lit, octave_y)) continue;
         tile.play.reachedKeyboard_completely = true;
-        scene.keyOf(tile).isPlayedAuto = false;
+        // A note struck again on the key while this one's light lasts keeps it lit.
+        const bool isStruckAgain = std::ranges::any_of(window, [&](const Tile& other) {
+            return isLit(other) && other.noteOfSection == tile.noteOfSection;
+        });
+        if (!isStruckAgain) scene.keyOf(tile).isPlayedAuto = false;
     }
 }
 

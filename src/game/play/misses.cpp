@@ -16,12 +16,22 @@ namespace {
 
 constexpr int missesToFail = 5;
 
-/// The slower try starts a fifth below the speed at which the player failed. The new screen sets the
-/// player's setting anew, so the speed factor that the restart keeps carries the slowdown.
+/// The slower try takes a fifth off the speed factor, which the restart keeps while the new screen sets the
+/// player's setting anew; the slider then stands for that share of the song's speed. Where that would come
+/// out no slower than the speed at which the player failed, the try starts a fifth below that speed instead,
+/// and no lower than the slowest of a slider that stands for the song's own speed, so that the handle shows
+/// where it lies. A player who failed below that slowest keeps the slider that they had.
 void btnScr_try_master_lower_speed(double failedAt) {
     constexpr double slowdown = 0.8;
+    song::Globals& song = song::global;
+    const double slowerFactor = slowdown * song.acceleration;
+    if (slowerFactor * startSpeed < failedAt) {
+        song.acceleration = song.sliderFactor = slowerFactor;
+    } else {
+        if (failedAt >= slowestSpeed) song.sliderFactor = 1;
+        song.acceleration = std::max(slowdown * failedAt, slowestSpeed * song.sliderFactor) / startSpeed;
+    }
     app::global.room_game_re_entering = true;
-    song::global.acceleration = std::max(slowdown * failedAt, slowestSpeed) / startSpeed;
     runtime::screens().restartScreen();
 }
 
