@@ -62,6 +62,10 @@ void getDeviceResolution() {
                                           : inUnits(display().pixels()));
 }
 
+Size uprightScreen() {
+    return turnedTo(false, inUnits(runtime::isDesktop() ? imitatedPhone : display().pixels()));
+}
+
 void showWholeScreen(Size size, double windowShrink) {
     const auto whole = runtime::Rect::ofSize(size);
     resizeSurface(size, windowShrink);

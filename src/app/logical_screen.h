@@ -17,6 +17,9 @@ runtime::Size logicalScreen();
 /// Sets the logical screen from the display: on the phone always wider than high, on the desktop in
 /// the window's shape.
 void getDeviceResolution();
+/// The logical screen that the display stands for now, held upright: 1080 wide. On the desktop, the
+/// phone that the window imitates.
+runtime::Size uprightScreen();
 /// Makes the application surface this size and shows all of it in view 0. The desktop window becomes
 /// so many times smaller.
 void showWholeScreen(runtime::Size size, double windowShrink = usualWindowShrink);

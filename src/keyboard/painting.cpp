@@ -63,8 +63,8 @@ void drawKeyLabel(Canvas& canvas, const oKey& key, const runtime::Font& font, Co
     canvas.text(labelPoint(key), key.drawKeyName, {.scale = scale});
 }
 
-runtime::Rect roundMarkBox(const oKey& key, double share, runtime::Size view) {
-    const double squeeze = (view.height / keyboardScreen.height) / (view.width / keyboardScreen.width);
+runtime::Rect roundMarkBox(const oKey& key, double share, runtime::Size view, runtime::Size port) {
+    const double squeeze = (view.height / port.height) / (view.width / port.width);
     const double width = 2 * share * keyBox(middleC).width;
     return runtime::Rect::around(labelPoint(key), {width, width * squeeze});
 }

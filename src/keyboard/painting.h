@@ -25,9 +25,10 @@ runtime::Point labelPoint(const oKey& key);
 void drawKeyLabel(runtime::Canvas& canvas, const oKey& key, const runtime::Font& font, runtime::Colour colour,
                   runtime::Scale scale = labelScale);
 
-/// The box of a mark around a key's label that is round on a screen filled by a view of this size. Its
-/// radius is a share of middle C's width.
-runtime::Rect roundMarkBox(const oKey& key, double share, runtime::Size view);
+/// The box of a mark around a key's label that is round where the view is shown: a view of this size
+/// shown in a port of that size. Its radius is a share of middle C's width.
+runtime::Rect roundMarkBox(const oKey& key, double share, runtime::Size view,
+                           runtime::Size port = keyboardScreen);
 /// The peach disc on middle C.
 void drawMiddleCMark(runtime::Canvas& canvas, const runtime::Rect& box);
 /// The glow that points out middle C before a game starts.

@@ -83,8 +83,11 @@ void failed_tiles_rewarded_dismiss(const runtime::Handle<oBackContinue>& choice)
 
 // The panel
 
-buttonFailed::buttonFailed(oGame_Portrait& game)
-    : Object("buttonFailed"), handler(game), at_{app::global.ww / 2, app::global.hh / 2} {}
+Point panelMiddle() {
+    return {app::global.ww / 2, app::global.hh / 2};
+}
+
+buttonFailed::buttonFailed(oGame_Portrait& game) : Object("buttonFailed"), handler(game) {}
 
 void buttonFailed::create() {
     constexpr int promotionOdds = 3;
@@ -107,12 +110,11 @@ void buttonFailed::showOptions() {
         if (tile.active) tile.hidden = true;
     }
     runtime::destroyAll<oWrongNote>();
-    runtime::create<oSad>(layer::buttonsIcons, at_ - Point{0, faceAbove});
-    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceEnough, at_ + Point{choiceApart, 0});
-    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceTryAgain, at_ - Point{choiceApart, 0});
+    runtime::create<oSad>(layer::buttonsIcons, Point{0, -faceAbove});
+    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceEnough, Point{choiceApart, 0});
+    handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceTryAgain, Point{-choiceApart, 0});
     if (continueIsOffered())
-        handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceContinue,
-                                         at_ + Point{0, continueBelow});
+        handler.companion<oBackContinue>(layer::buttonsIcons, failChoiceContinue, Point{0, continueBelow});
     if (promotes_) runtime::create<oPromotion>(layer::buttonsIcons);
 }
 
@@ -120,7 +122,7 @@ void buttonFailed::drawGui(Canvas& canvas) {
     if (!active) return;
     const Rect screen{0, 0, app::global.ww, app::global.hh};
     canvas.rectangle(screen, {colour::black, 0.35});
-    const Rect box = panelBox(at_);
+    const Rect box = panelBox(panelMiddle());
     canvas.roundedRectangle(box.moved({0, 10}), 60, {colour::black, 0.3});
     canvas.roundedRectangle(box, 60, Paint::vertical(runtime::rgb(70, 80, 160), panelBlue));
     canvas.roundedRectangle(box, 60, Paint::outline(colour::white, 6, 0.8));
@@ -128,14 +130,15 @@ void buttonFailed::drawGui(Canvas& canvas) {
 
 void oSad::drawGui(Canvas& canvas) {
     constexpr double scale = 0.7 * 3 / 2;
-    canvas.circle(at_, sadPicture.width() * scale / 2 - 8, {runtime::rgb(255, 205, 60)});
-    canvas.sprite(sadPicture, at_, {.scale = scale, .tint = runtime::rgb(90, 50, 10)});
+    const Point at = panelMiddle() + fromMiddle_;
+    canvas.circle(at, sadPicture.width() * scale / 2 - 8, {runtime::rgb(255, 205, 60)});
+    canvas.sprite(sadPicture, at, {.scale = scale, .tint = runtime::rgb(90, 50, 10)});
 }
 
 // The three ways on
 
-oBackContinue::oBackContinue(oGame_Portrait& game, FailChoice value, Point at)
-    : Object("oBackContinue"), handler(game), value_(value), at_(at) {
+oBackContinue::oBackContinue(oGame_Portrait& game, FailChoice value, Point fromMiddle)
+    : Object("oBackContinue"), handler(game), value_(value), fromMiddle_(fromMiddle) {
     if (value_ == failChoiceContinue) halfSize_ = {2 * 210 + 5, 66 * 1.3};
 }
 
@@ -153,7 +156,7 @@ void oBackContinue::create() {
 }
 
 std::optional<Rect> oBackContinue::box() const {
-    return Rect::around(at_, {2 * halfSize_.width, 2 * halfSize_.height});
+    return Rect::around(panelMiddle() + fromMiddle_, {2 * halfSize_.width, 2 * halfSize_.height});
 }
 
 void oBackContinue::step() {
@@ -203,8 +206,8 @@ void oBackContinue::drawChoice(Canvas& canvas) const {
         area, 30, Paint::vertical(runtime::rgb(120, 160, 255), choiceBlue, options12Active ? 1 : 0.5));
     app::drawSet(canvas, app::fn_regular_120, colour::black, runtime::HAlign::centre,
                  runtime::VAlign::middle);
-    app::drawOutline(canvas, at_, label_, options12Active ? colour::white : colour::grey, {.distance = 2},
-                     sz);
+    app::drawOutline(canvas, panelMiddle() + fromMiddle_, label_,
+                     options12Active ? colour::white : colour::grey, {.distance = 2}, sz);
 }
 
 void oBackContinue::drawContinue(Canvas& canvas) {
@@ -225,7 +228,8 @@ void oBackContinue::drawContinue(Canvas& canvas) {
             area, 40, Paint::vertical(runtime::rgb(110, 230, 140), continueGreen, 0.65 * sine(ang) + 0.35));
         app::drawSet(canvas, app::fn_regular_120, colour::black, runtime::HAlign::centre,
                      runtime::VAlign::middle);
-        app::drawOutline(canvas, at_, label_, colour::white, {.distance = 2}, 1.5 * sz * 0.8);
+        app::drawOutline(canvas, panelMiddle() + fromMiddle_, label_, colour::white, {.distance = 2},
+                         1.5 * sz * 0.8);
     }
     const double grown = area.width * adGrow / adWait;
     if (adGrow > 0) canvas.roundedRectangle({area.x, area.bottom() - 14, grown, 10}, 5, {colour::white, 0.5});

@@ -24,19 +24,22 @@ private:
     void showOptions();
 
     oGame_Portrait& handler;
-    runtime::Point at_;
     bool promotes_ = false;  ///< one panel in three also suggests the maker's other game
     runtime::Alarm appearing_{*this, [this] { showOptions(); }};
 };
 
+/// The panel and all on it stand in the middle of the screen, which may change its shape while they are
+/// up; so each keeps its place as a way from that middle.
+runtime::Point panelMiddle();
+
 class oSad : public runtime::Object {
 public:
-    explicit oSad(runtime::Point at) : Object("oSad"), at_(at) {}
+    explicit oSad(runtime::Point fromMiddle) : Object("oSad"), fromMiddle_(fromMiddle) {}
 
     void drawGui(runtime::Canvas& canvas) override;
 
 private:
-    runtime::Point at_;
+    runtime::Point fromMiddle_;
 };
 
 enum class FailChoice { failChoiceEnough = 1, failChoiceTryAgain = 2, failChoiceContinue = 3 };
@@ -44,7 +47,7 @@ using enum FailChoice;
 
 class oBackContinue : public runtime::Object {
 public:
-    oBackContinue(oGame_Portrait& game, FailChoice value, runtime::Point at);
+    oBackContinue(oGame_Portrait& game, FailChoice value, runtime::Point fromMiddle);
 
     void create() override;
     void step() override;
@@ -64,7 +67,7 @@ private:
 
     oGame_Portrait& handler;
     FailChoice value_;
-    runtime::Point at_;
+    runtime::Point fromMiddle_;
     runtime::Size halfSize_{210, 66};
     bool options12Active = false;
     int adGrow = 1;

@@ -78,10 +78,10 @@ void SpeedBar::drawPanel(Canvas& canvas) const {
     canvas.rectangle(Rect::fromCorners(0, panelTop(), ww, app::global.hh), {colour::white, 0.8});
     canvas.rectangle({0, panelTop() + titleBelow - bandHeight / 2, ww, bandHeight}, {purple, 0.05});
 
-    const std::string& title = song::global.songName;
-    const double size = app::limit_text_size(app::fn_bold_120, 0.9, title, 0.9 * ww);
+    const app::FittedName& title =
+        title_.fit(app::fn_bold_120, song::global.songTitle, {0.9, 0.45, 0.9 * ww});
     app::drawSet(canvas, app::fn_bold_120, purple, runtime::HAlign::centre, runtime::VAlign::middle);
-    canvas.text({ww / 2, panelTop() + titleBelow}, title, {.scale = size});
+    canvas.text({ww / 2, panelTop() + titleBelow}, title.text, {.scale = title.scale});
 }
 
 void SpeedBar::drawSegments(Canvas& canvas) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/text/fitted_name.h"
 #include "runtime/draw/canvas.h"
 
 namespace portrait {
@@ -35,6 +36,7 @@ private:
     void drawHint(runtime::Canvas& canvas);
 
     std::array<std::string, levels> labels_;
+    mutable app::FittedNameCache title_;
     bool touching_speed_bar = false;
     double show_finger_alpha = 1;
     double show_finger_shiftX = 0;

@@ -218,9 +218,28 @@ void oGame_Portrait::step() {
         return;
     }
     if (noFocus) return;
+    followTheScreen();
     if (!isGameStartedEver) restartWhenTurned();
     scroll();
     stepTiles();
+}
+
+// A window that stands for a phone may be given another shape at any time. The game takes it, as the menu
+// does, and keeps its start line, and all that lies on the strip, at the same share of the height.
+void oGame_Portrait::followTheScreen() {
+    if (runtime::isDesktop()) return;
+    const runtime::Size screen = app::uprightScreen();
+    if (screen == app::logicalScreen()) return;
+    const double shift = yStart / app::global.hh * (screen.height - app::global.hh);
+    app::global.ww = screen.width;
+    app::global.hh = screen.height;
+    app::setNewResolution();
+    for (ob& tile : inst) {
+        tile.yOriginal += shift;
+        tile.y += shift;
+    }
+    yStart += shift;
+    yTextPos += shift;
 }
 
 void oGame_Portrait::scroll() {

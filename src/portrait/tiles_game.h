@@ -128,6 +128,7 @@ private:
     void createCompanions();
     void buildTiles();
 
+    void followTheScreen();
     void scroll();
     void stepTiles();
     void stepTile(ob& tile);

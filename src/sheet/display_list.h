@@ -98,6 +98,8 @@ struct Geometry {
     double space_before_key_sig() const { return 0.3 * music_font_size; }
     double pad_after_barline() const { return 1.5 * note_width; }
     static constexpr double clef_downSize = 0.8;
+    /// Half the line of a bar number, which is written centred on its place.
+    double bar_number_half_height = 0;
     /// The middle line of each staff.
     double staffY(int staff) const { return 450 + staff * 12 * staff_line_distance(); }
 };
@@ -108,6 +110,13 @@ struct DisplayList {
     double y_top_note = 0;  ///< the shown band, once the layout is done
     double y_bottom_note = 0;
     double height_shown_sheet_surface = 0;
+    /// The top of all that a page may draw, bar numbers and the opening clef with it.
+    double y_top_ink = 0;
+    /// GUI units at the top of the screen that the page leaves free, for the banner.
+    double banner_room = 0;
 };
+
+/// Bar numbers are written at this scale of the regular font, centred on their place.
+constexpr double barNumberScale = 0.4;
 
 }  // namespace sheet

@@ -91,6 +91,7 @@ private:
     void lay(music_time& time, int index);
     void band();
     Ink inkOf(const std::string& character);
+    double topOfFrameInk();
     void coverInk(double& top, double& bottom, const DrawItem& item);
 
     Engraving& e_;
@@ -669,6 +670,27 @@ void Layout::coverInk(double& top, double& bottom, const DrawItem& item) {
     }
 }
 
+/// The page draws more than the display list: the bar numbers over the bar lines, and the clef that opens
+/// every page.
+double Layout::topOfFrameInk() {
+    const double halfNumber = g_.bar_number_half_height;
+    double top = Y(0) + inkOf(uni(glyph::mc_clef_sol)).top;
+    // The signs of the key in force, which a page repeats after its clef.
+    for (const Measure& measure : e_.barlines_info) {
+        if (measure.bar_key == 0) continue;
+        const bool sharps = measure.bar_key > 0;
+        const std::vector<int> steps = map_key_sig_spaces(measure.bar_key);
+        const double highest = *std::ranges::max_element(steps);
+        const Ink sign = inkOf(uni(sharps ? glyph::mc_accidental_sharp : glyph::mc_accidental_flat));
+        top = std::min(top, Y(0) - highest * h() + sign.top);
+    }
+    for (const DrawItem& item : out_.objects_to_draw) {
+        if (item.draw_type == DrawType::draw_type_barline && item.measure_number >= 2)
+            top = std::min(top, item.measure_number_y - halfNumber);
+    }
+    return top;
+}
+
 void Layout::band() {
     const double D = g_.staff_line_distance();
     if (y_top_note_ > y_bottom_note_) y_top_note_ = y_bottom_note_ = Y(0);
@@ -686,6 +708,8 @@ void Layout::band() {
     for (const DrawItem& item : out_.objects_to_draw) coverInk(inkTop, inkBottom, item);
     top = std::min(top, inkTop - D);
     bottom = std::max(bottom, inkBottom + D);
+    out_.y_top_ink = std::min(inkTop, topOfFrameInk());
+    out_.banner_room = band_.bannerRoom;
     out_.y_top_note = top;
     out_.y_bottom_note = bottom;
     out_.height_shown_sheet_surface = bottom - top;

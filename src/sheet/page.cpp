@@ -10,7 +10,10 @@
 namespace sheet {
 
 Page::Page(Engraving engraving, DisplayList list, Geometry geometry)
-    : engraving_(std::move(engraving)), list_(std::move(list)), geometry_(std::move(geometry)) {
+    : engraving_(std::move(engraving)),
+      list_(std::move(list)),
+      layoutTop_(list_.y_top_note),
+      geometry_(std::move(geometry)) {
     height_shown_sheet_surface = list_.height_shown_sheet_surface;
     const std::size_t rows = engraving_.barlines_info.size();
     timeInForce_.assign(rows + 1, music_time{});
@@ -54,10 +57,26 @@ double Page::timeRoom(const music_time& time) const {
     return 2 * timeDigitsAt(time) + 0.2 * geometry_.note_width;
 }
 
+// The band is scaled to the screen, so paper kept above the music in page units may come out lower than
+// the banner. The band then begins higher up, by as much as keeps all the ink below the banner's room at
+// the scale that results.
 void Page::set_sheet_sur_w_h_only(double bandBottom) {
-    height_shown_sheet_surface = list_.y_bottom_note - list_.y_top_note;
+    const double bottom = list_.y_bottom_note;
+    const double room = list_.banner_room + bannerClearance;
+    double top = layoutTop_;
+    const double ink = list_.y_top_ink - top;
+    const double height = bottom - top;
+    if (bandBottom > room && ink * bandBottom < room * height)
+        top -= (room * height - ink * bandBottom) / (bandBottom - room);
+    list_.y_top_note = top;
+    height_shown_sheet_surface = bottom - top;
     ratio_stretch_sheet = bandBottom / height_shown_sheet_surface;
     width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
+}
+
+void Page::keepInkBelowBanner() {
+    const double room = (list_.banner_room + bannerClearance) / ratio_stretch_sheet;
+    list_.y_top_note = std::min(list_.y_top_note, list_.y_top_ink - room);
 }
 
 void Page::set_sheet_sur_w_h(double bandBottom) {
@@ -100,6 +119,8 @@ void Page::set_first_last_measures_to_print(double bandBottom) {
         ratio_stretch_sheet *= 0.99 * width_of_drawn_surface / wide;
         width_of_drawn_surface = screenWidth / ratio_stretch_sheet;
         height_shown_sheet_surface = bandBottom / ratio_stretch_sheet;
+        // The band grows at the foot, which leaves room enough to move it up.
+        keepInkBelowBanner();
     }
     shift_x_all = measure(1).bar_x - measure(f).bar_x;
 }

@@ -12,6 +12,8 @@ namespace sheet {
 
 /// The width of the screen on which the band is shown.
 constexpr double screenWidth = 1920;
+/// GUI units between the banner's room and the ink of the page.
+constexpr double bannerClearance = 10;
 
 class Page {
 public:
@@ -57,10 +59,12 @@ public:
 
 private:
     void set_sheet_sur_w_h_only(double bandBottom);
+    void keepInkBelowBanner();
     void seek(double position);
 
     Engraving engraving_;
     DisplayList list_;
+    double layoutTop_;                     ///< the top of the band as the layout left it
     std::vector<music_time> timeInForce_;  ///< by measure
     std::vector<bool> ownTime_;            ///< the measure opens with a time signature
     int firstNoteMeasure_ = 1;

@@ -63,6 +63,7 @@ Geometry measuredGeometry() {
     geometry.fix_line_width = runtime::isDesktop() ? 3 : 2;
     geometry.note_width = font.width(uni(glyph::mc_note_1o4));
     geometry.flat_width = font.width(uni(glyph::mc_accidental_flat));
+    geometry.bar_number_half_height = barNumberScale * app::fn_regular_120.lineHeight() / 2;
     geometry.width = [](std::string_view text) { return music_notation_font.width(text); };
     geometry.ink = [](std::string_view text) {
         const Rect box =
@@ -238,7 +239,7 @@ void oSheet::paintStatic(const Frame& frame) {
                         canvas.pen = {.font = app::fn_regular_120, .colour = blue, .alpha = 0.4};
                         canvas.pen.valign = runtime::VAlign::middle;
                         canvas.text(pen.at(shift + item.measure_number_x, item.measure_number_y),
-                                    std::to_string(item.measure_number), {.scale = 0.4});
+                                    std::to_string(item.measure_number), {.scale = barNumberScale});
                     }
                     break;
                 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/text/fitted_name.h"
 #include "song/channels.h"
 #include "song/opening.h"
 #include "song/scales.h"
@@ -14,7 +15,8 @@ namespace song {
 
 struct Globals {
     // Set by selectSongGlobals, from the song's entry.
-    std::string songName;  ///< translated
+    std::string songName;      ///< translated
+    app::ShownName songTitle;  ///< the same, in the form that a long one is cut in
     std::string fileName;
     std::string fileName_Text{noText};
     bool onlyRightHand = false;  ///< the game offers no hand selector

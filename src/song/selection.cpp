@@ -35,7 +35,8 @@ double blockLengthOf(const SongEntry& entry, app::GameLevel level) {
 }
 
 void copyEntry(const SongEntry& entry) {
-    global.songName = shownTitle(entry);
+    global.songTitle = titleOf(entry);
+    global.songName = app::drawn(global.songTitle);
     global.fileName = entry.fileName;
     global.fileName_Text = entry.fileName_Text;
     global.onlyRightHand = entry.onlyRightHand;
@@ -66,10 +67,14 @@ void selectSongGlobals(const SongEntry& entry, app::GameLevel level, double bloc
     if (entry.fileName == externalFile) runtime::dialogs().pickFile();
 }
 
-std::string shownTitle(const SongEntry& entry) {
+app::ShownName titleOf(const SongEntry& entry) {
     // An imported song is called after its file, in whatever language that was named.
-    return isImportedSongPath(entry.fileName) ? app::drawingOrder(entry.songName)
-                                              : app::getTranslation(entry.songName);
+    if (isImportedSongPath(entry.fileName)) return {entry.songName};
+    return {app::getTranslation(entry.songName), true};
+}
+
+std::string shownTitle(const SongEntry& entry) {
+    return app::drawn(titleOf(entry));
 }
 
 bool isImported() {

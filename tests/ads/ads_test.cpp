@@ -8,6 +8,7 @@
 #include "app/rooms.h"
 #include "game/landscape_game.h"
 #include "replay/keys_in_view.h"
+#include "sheet/sheet_object.h"
 #include "song/import/import.h"
 #include "song/import/imported_list.h"
 #include "support/game.h"
@@ -298,6 +299,55 @@ TEST_F(Ads, TheBannerStaysAwayWhileTheSheetsLastMeasurePlaysOnAsTheEnd) {
     }
     EXPECT_TRUE(tilesRanOut);
     EXPECT_GT(frames, 60);
+}
+
+bool isBarNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// How far the top of the page's ink, the notes, signs and clefs, comes out on the screen.
+double inkTopOnScreen() {
+    const sheet::Page& page = runtime::find<sheet::oSheet>()->page();
+    return (page.list().y_top_ink - page.list().y_top_note) * page.ratio_stretch_sheet;
+}
+
+// The page begins below the banner, whatever the song's range and the level, in a window of any shape:
+// the keyboard screens keep 1920 x 1080, and the banner stays at the top left.
+TEST_F(Ads, NothingOfTheSheetsPageLiesUnderTheBanner) {
+    game.reachMenu();
+    game.tapText("English");
+    ASSERT_TRUE(game.runUntil([] { return house().box().has_value(); }, 60));
+    for (const runtime::Size window : {runtime::Size{1920, 1080}, runtime::Size{800, 600}}) {
+        game.display.lyingPixels = window;
+        for (const char* mode : {"sheet-watch", "sheet-practice"}) {
+            for (const char* song :
+                 {"songs/kids/frere-jacques.mid", "songs/kids/mary-had-a-little-lamb.mid",
+                  "songs/chopin/chopin-prelude-op28-09.mid", "songs/folk/oh-susanna.mid"}) {
+                game.play(mode, song);
+                game.run(2);
+                game.tapObject("oStartGame_ZUB");
+                double worst = 0;
+                for (int page = 0; page < 5; ++page) {
+                    game.run(page == 0 ? 30 : 400);
+                    if (const auto key = waitingKey()) game.tap(*key);
+                    const auto banner = house().box();
+                    ASSERT_TRUE(banner) << song;
+                    // A bar number's box is its whole line, which holds its ink.
+                    for (const replay::Look::Text& text : game.look().texts) {
+                        if (isBarNumber(text.text) && text.box.overlaps(*banner))
+                            worst = std::max(worst, banner->bottom() - text.box.y);
+                    }
+                    worst = std::max(worst, banner->bottom() - inkTopOnScreen());
+                }
+                EXPECT_EQ(worst, 0) << song << " in " << mode << " at " << window.width << " x "
+                                    << window.height;
+                game.key(runtime::Key::Backspace);
+                game.run(2);
+                game.key(runtime::Key::Backspace);
+                ASSERT_TRUE(game.runUntil([&] { return game.screen() == app::rm_MENU_LANDSCAPE; }, 200));
+            }
+        }
+    }
 }
 
 // On a landscape screen of any shape the menu's banner stands between the top bar's buttons, a little

@@ -10,6 +10,7 @@
 #include "keyboard/picker/instrument_grid.h"
 #include "keyboard/picker/program_pick.h"
 #include "sound/tuning.h"
+#include "support/falling_game.h"
 #include "support/game.h"
 #include "support/sound.h"
 
@@ -29,6 +30,29 @@ double strengthOf(int note, std::span<const std::int16_t> heard) {
     std::complex<double> sum;
     for (size_t i = 0; i < heard.size(); ++i) sum += std::polar(1.0, turn * i) * (1.0 * heard[i]);
     return std::abs(sum) / heard.size();
+}
+
+/// The middle-C marks as they come out on the screen, through every view that shows them.
+std::vector<runtime::Size> middleCMarksOnScreen(const runtime::Frame& frame) {
+    constexpr runtime::Colour peach = runtime::rgb(253, 198, 137);
+    std::vector<runtime::Size> marks;
+    for (const runtime::Command& command : frame.room) {
+        const auto* box = std::get_if<runtime::BoxCommand>(&command.what);
+        if (!box || box->paint.colour != peach) continue;
+        for (const runtime::View& view : frame.stage.shownViews()) {
+            if (view.camera.contains(box->box.centre()))
+                marks.push_back(runtime::Mapping::between(view.camera, view.port)(box->box).size());
+        }
+    }
+    return marks;
+}
+
+void expectRound(const std::vector<runtime::Size>& marks, std::string_view where) {
+    ASSERT_FALSE(marks.empty()) << where;
+    for (const runtime::Size mark : marks) {
+        EXPECT_GT(mark.width, 20) << where;
+        EXPECT_NEAR(mark.width, mark.height, 0.5) << where;
+    }
 }
 
 class FreePracticeTest : public testing::Test {
@@ -218,6 +242,25 @@ TEST(FreePracticeWindow, OnTheDesktopIsSmallAndLyingAndGivesTheMenuItsSizeBack) 
     ASSERT_EQ(game.screen(), app::rm_MENU_LANDSCAPE);
     EXPECT_EQ(game.display.window, menu);
     EXPECT_NE(menu, (runtime::Size{640, 360}));
+}
+
+// The keys are stretched unevenly, and the mark on middle C must not be stretched with them.
+TEST_F(FreePracticeTest, TheMiddleCMarkIsRoundWhateverTheRange) {
+    expectRound(middleCMarksOnScreen(game.lastFrame()), "at the start");
+    game.drag({1188, 100}, {1700, 100});
+    game.run(2);
+    expectRound(middleCMarksOnScreen(game.lastFrame()), "widened");
+    game.drag({1700, 100}, {200, 100});
+    game.run(2);
+    expectRound(middleCMarksOnScreen(game.lastFrame()), "narrowed to an octave");
+}
+
+TEST(MiddleCMark, IsRoundOnTheGameScreenToo) {
+    test::TempFolder data;
+    test::FallingGame game(data, "practice", test::FallingGame::BuiltIn{"songs/kids/frere-jacques.mid"});
+    game.start();
+    game.run(2);
+    expectRound(middleCMarksOnScreen(game.lastFrame()), "in the game");
 }
 
 }  // namespace

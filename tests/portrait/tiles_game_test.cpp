@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/global.h"
+#include "app/logical_screen.h"
 #include "app/rooms.h"
 #include "portrait/game_over.h"
 #include "portrait/global.h"
@@ -182,6 +183,23 @@ TEST_F(Tiles, TheThirdMissBringsThePanelWhoseChoicesWaitBeforeTheyAnswer) {
     EXPECT_FALSE(game.has("buttonFailed"));
 }
 
+TEST_F(Tiles, TheGameOverPanelStaysInTheMiddleOfAScreenThatChangesShape) {
+    TilesGame game(data, eighths());
+    game.display.lyingPixels = {1500, 600};
+    runtime::screens().restartScreen();
+    game.run(3);
+    loseEveryHeart(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.has("oBackContinue"); }, 200));
+    game.display.lyingPixels = {800, 600};
+    game.run(2);
+    const runtime::Rect screen = runtime::Rect::ofSize(app::logicalScreen());
+    for (const char* choice : {"Enough...", "Try again!"}) {
+        const runtime::Rect box = game.textBox(choice);
+        EXPECT_TRUE(screen.contains(box.topLeft()) && screen.contains({box.right(), box.bottom()})) << choice;
+        EXPECT_NEAR(box.centre().y, screen.height / 2, 50) << choice;
+    }
+}
+
 TEST_F(Tiles, EnoughLeadsToTheMenu) {
     TilesGame game(data, eighths());
     loseEveryHeart(game);
@@ -261,6 +279,46 @@ TEST_F(Tiles, TheSecondRunOfASongPlayedTwiceStartsAtTheFirstTempo) {
     EXPECT_DOUBLE_EQ(song::global.tempoFactor, 60);
     ASSERT_TRUE(game.runUntil([&] { return game.tapNextTile(); }));
     EXPECT_DOUBLE_EQ(song::global.songSpeed, game.controller().songSpeed_first);
+}
+
+// A window may be given another shape while the game runs, and the game takes it as the menu does: the
+// whole window, with the start line at its share of the height. Lying sizes, as the phone reports them.
+TEST_F(Tiles, TheGameFollowsTheScreenWhenItChangesShape) {
+    struct Shape {
+        runtime::Size from, to;
+        bool started;
+    };
+    for (const Shape& shape : {Shape{{800, 600}, {1500, 600}, false}, Shape{{1920, 1080}, {1500, 600}, true},
+                               Shape{{1500, 600}, {800, 600}, false}, Shape{{800, 600}, {2400, 1080}, true},
+                               Shape{{1920, 1080}, {1200, 900}, true}}) {
+        TempFolder folder;
+        TilesGame game(folder, eighths());
+        game.display.lyingPixels = shape.from;
+        runtime::screens().restartScreen();  // started at that shape
+        game.run(3);
+        const double share = game.controller().yStart / app::global.hh;
+        if (shape.started) {
+            ASSERT_TRUE(game.tapNextTile());
+            game.run(5);
+        }
+        // Where the tile to tap stands against the start line, but for the strip's own motion.
+        const auto aboveTheLine = [&] {
+            return game.controller().yStart - game.controller().activeTile().y + song::global.totalAddY;
+        };
+        const double before = aboveTheLine();
+
+        game.display.lyingPixels = shape.to;
+        game.run(2);
+        const runtime::Size expected{1080, 1080 * shape.to.width / shape.to.height};
+        const std::string where = std::to_string(shape.from.width) + " to " + std::to_string(shape.to.width);
+        EXPECT_EQ(app::global.ww, expected.width) << where;
+        EXPECT_EQ(app::global.hh, expected.height) << where;
+        EXPECT_EQ(runtime::stage().surface.height, expected.height) << where;
+        EXPECT_EQ(runtime::stage().views[0].camera.height, expected.height) << where;
+        EXPECT_EQ(runtime::stage().views[0].port.height, expected.height) << where;
+        EXPECT_NEAR(game.controller().yStart / app::global.hh, share, 1e-9) << where;
+        EXPECT_NEAR(aboveTheLine(), before, 1e-6) << where;
+    }
 }
 
 TEST_F(Tiles, OnTheDesktopTheGamePlaysItselfAfterTheFirstHit) {

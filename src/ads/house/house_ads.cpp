@@ -78,10 +78,17 @@ std::optional<runtime::Rect> oHouseAds::box() const {
     if (!banner_ || !bannerVisible_) return std::nullopt;
     const runtime::Size screen = runtime::stage().surface;
     double width = banner_->size == BannerSize::adaptive ? screen.width : standardBanner.width;
-    if (banner_->place == BannerPlace::topCentre) width = std::min(width, screen.width - 2 * topBarReach);
+    double height = bannerHeight();
+    if (banner_->place == BannerPlace::topCentre && width > screen.width - 2 * topBarReach) {
+        // Narrowed between the top bar's buttons, it grows down beside them, so that its words can take
+        // two lines each at a size that can still be read.
+        constexpr double tallest = 140;
+        width = screen.width - 2 * topBarReach;
+        height = std::clamp(height * standardBanner.width / width, height, tallest);
+    }
     const double x = banner_->place == BannerPlace::topLeft ? 0 : (screen.width - width) / 2;
-    const double y = banner_->place == BannerPlace::bottomCentre ? screen.height - bannerHeight() : 0;
-    return runtime::Rect{x, y, width, bannerHeight()};
+    const double y = banner_->place == BannerPlace::bottomCentre ? screen.height - height : 0;
+    return runtime::Rect{x, y, width, height};
 }
 
 void oHouseAds::drawGuiEnd(runtime::Canvas& canvas) {

@@ -37,14 +37,15 @@ Rect lineRoom(double start, double top, double height) {
     return inReadingOrder({start, top, app::global.ww - edgeMargin() - arrowWidth - start, height});
 }
 
-void drawTitle(Canvas& canvas, const Rect& row, std::string_view title) {
-    // Titles that are a little too long all come in one smaller size, which looks calmer.
+void drawTitle(Canvas& canvas, const Rect& row, const RowTexts& texts) {
+    // Titles that are a little too long all come in one smaller size, which looks calmer; longer ones are
+    // cut short at that size.
     constexpr double smallerSize = 0.8;
     const Rect room = lineRoom(textMargin(), row.y + titleTop, titleHeight);
-    const bool fits = titleScale * app::fn_regular_120.width(title) <= room.width;
-    drawLabel(
-        canvas, room, title,
-        {.scale = titleScale * (fits ? 1 : smallerSize), .paint = {colour::black}, .halign = readingSide()});
+    const app::FittedName& title = texts.fittedTitle.fit(
+        app::fn_regular_120, texts.songName, {titleScale, smallerSize * titleScale, room.width, true});
+    drawLabel(canvas, room, title.text,
+              {.scale = title.scale, .paint = {colour::black}, .halign = readingSide()});
 }
 
 /// Returns where the next word may start.
@@ -80,7 +81,7 @@ void drawSeparator(Canvas& canvas, double y) {
 }
 
 void drawRowTexts(Canvas& canvas, const Rect& row, const RowTexts& texts, std::string_view tag) {
-    drawTitle(canvas, row, texts.songName);
+    drawTitle(canvas, row, texts);
     const double end =
         drawOnSecondLine(canvas, row, textMargin() + composerIndent, texts.composerName, colour::grey);
     drawOnSecondLine(canvas, row, end, tag, colour::orange);
@@ -88,7 +89,8 @@ void drawRowTexts(Canvas& canvas, const Rect& row, const RowTexts& texts, std::s
 
 void drawPlaceholderTexts(Canvas& canvas, const Rect& row, const RowTexts& texts) {
     constexpr double titleRoom = 108;
-    drawLabel(canvas, lineRoom(textMargin(), row.y + composerTop - titleRoom, titleRoom), texts.songName,
+    drawLabel(canvas, lineRoom(textMargin(), row.y + composerTop - titleRoom, titleRoom),
+              app::drawn(texts.songName),
               {.scale = titleScale, .paint = {colour::black}, .halign = readingSide()});
     drawOnSecondLine(canvas, row.moved({0, titleTop}), textMargin(), texts.composerName, colour::grey);
 }

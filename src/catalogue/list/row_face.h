@@ -3,14 +3,17 @@
 
 #include <string>
 
+#include "app/text/fitted_name.h"
 #include "runtime/draw/canvas.h"
 
 namespace catalogue {
 
 /// Ready to draw.
 struct RowTexts {
-    std::string songName;
+    app::ShownName songName;
     std::string composerName;
+    /// The title as it last fitted its room.
+    mutable app::FittedNameCache fittedTitle;
 };
 
 runtime::Rect heartArea(const runtime::Rect& row);

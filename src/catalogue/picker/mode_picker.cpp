@@ -14,7 +14,7 @@ using runtime::Rect;
 
 ModePicker::ModePicker(const ListedSong& song, bool withSheet)
     : Object(withSheet ? "o_message_pick_TUTORIAL_MODE_SHEET" : "o_message_pick_TUTORIAL_MODE_TILES"),
-      songName_(song::shownTitle(song.entry)),
+      songName_(song::titleOf(song.entry)),
       withSheet_(withSheet),
       modes_(modesOf(song, withSheet)) {}
 
@@ -67,7 +67,7 @@ void ModePicker::close() {
 }
 
 void ModePicker::draw(runtime::Canvas& canvas) {
-    drawPickerPanel(canvas, panel(), songName_, withSheet_ ? sSheet_game : Watch);
+    drawPickerPanel(canvas, panel(), songName_, fittedName_, withSheet_ ? sSheet_game : Watch);
     if (launcher().isHeld()) {
         if (launcher().showsPlea()) drawInternetPlea(canvas, panel());
         return;

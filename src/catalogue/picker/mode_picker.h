@@ -1,6 +1,7 @@
 // The modal panel on which the player chooses how to play a song: with falling notes, or with sheet music.
 #pragma once
 
+#include "app/text/fitted_name.h"
 #include "catalogue/picker/modes.h"
 #include "runtime/objects/object.h"
 
@@ -23,7 +24,8 @@ private:
     void take(const Mode& mode);
     void close();
 
-    std::string songName_;
+    app::ShownName songName_;
+    app::FittedNameCache fittedName_;
     bool withSheet_;
     std::vector<Mode> modes_;
     std::optional<size_t> touched_type;

@@ -72,8 +72,8 @@ void drawIcon(Canvas& canvas, const Rect& panel, const runtime::Sprite& icon) {
 
 }  // namespace
 
-void drawPickerPanel(Canvas& canvas, const Rect& panel, std::string_view songName,
-                     const runtime::Sprite& icon) {
+void drawPickerPanel(Canvas& canvas, const Rect& panel, const app::ShownName& songName,
+                     app::FittedNameCache& fitted, const runtime::Sprite& icon) {
     const Rect screen = Rect::ofSize(app::logicalScreen());
     canvas.rectangle(screen, {colour::black, 0.8});
     canvas.rectangle(screen, {colour::white, 0.2});
@@ -86,7 +86,11 @@ void drawPickerPanel(Canvas& canvas, const Rect& panel, std::string_view songNam
                             {colour::white});
     canvas.rectangle({panel.x, seam, panel.width, titleBandHeight}, {colour::white});
 
-    drawLabel(canvas, textRoom(panel, panel.y, seam), songName, {.scale = 0.8});
+    constexpr double titleSize = 0.8;
+    const Rect room = textRoom(panel, panel.y, seam);
+    const app::FittedName& title =
+        fitted.fit(app::fn_regular_120, songName, {titleSize, titleSize / 2, room.width});
+    drawLabel(canvas, room, title.text, {.scale = title.scale});
     drawIcon(canvas, panel, icon);
 }
 

@@ -1,6 +1,7 @@
 // How a mode picker is drawn.
 #pragma once
 
+#include "app/text/fitted_name.h"
 #include "catalogue/picker/modes.h"
 #include "runtime/draw/canvas.h"
 
@@ -9,8 +10,8 @@ namespace catalogue {
 constexpr double titleBandHeight = 150;
 
 /// Dims the menu, and draws the empty panel with the song's name and the game's picture.
-void drawPickerPanel(runtime::Canvas& canvas, const runtime::Rect& panel, std::string_view songName,
-                     const runtime::Sprite& icon);
+void drawPickerPanel(runtime::Canvas& canvas, const runtime::Rect& panel, const app::ShownName& songName,
+                     app::FittedNameCache& fitted, const runtime::Sprite& icon);
 /// Along the band's top.
 void drawBandSeparator(runtime::Canvas& canvas, const runtime::Rect& band);
 /// The mode's button, with its lock or its tick, and the explanation under it.

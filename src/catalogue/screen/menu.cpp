@@ -139,15 +139,15 @@ void Menu::showSongs(Songs songs, const app::Settings& settings, double scrollOf
     rows = {static_cast<int>(arraySong.size()), listWindow().top - scrollOffset};
     for (int row = 0; const song::SongEntry& entry : arraySong) {
         runtime::create<itemSong_ZUB>(
-            layer::songItems, *this, row++, RowTexts{song::shownTitle(entry), composerLine(entry)},
+            layer::songItems, *this, row++, RowTexts{song::titleOf(entry), composerLine(entry)},
             ListedSong{entry, app::read_item_info_achievements_ini(settings, entry.fileName)});
     }
 }
 
 void Menu::showPlaceholder(std::string title, std::string hint) {
     rows = {1, listWindow().top};
-    runtime::create<itemSong_ZUB>(layer::songItems, *this, 0, RowTexts{std::move(title), std::move(hint)},
-                                  std::nullopt);
+    runtime::create<itemSong_ZUB>(layer::songItems, *this, 0,
+                                  RowTexts{{std::move(title), true}, std::move(hint)}, std::nullopt);
 }
 
 void Menu::changeComposer_destroyAllSongItems() {

@@ -24,11 +24,14 @@ constexpr Rect optionsArea{1735, 5, 90, 90};
 /// In the second stage the options icon gives its work to the play icon.
 constexpr Rect playArea{1830, 5, 90, 90};
 
-void pause_show_title_song(Canvas& canvas) {
+void pause_show_title_song(Canvas& canvas, app::FittedNameCache& title) {
     constexpr double widestTitle = 1760;
+    constexpr double smallest = 0.5;
     app::drawSet(canvas, app::titleFont, runtime::colour::white, runtime::HAlign::centre,
                  runtime::VAlign::top);
-    writeFitted(canvas, {screenMiddle, 140}, song::global.songName, 1, widestTitle);
+    const app::FittedName& fitted =
+        title.fit(app::titleFont, song::global.songTitle, {1, smallest, widestTitle});
+    canvas.text({screenMiddle, 140}, fitted.text, {.scale = fitted.scale});
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ void oPauseGame_ZUB::drawGui(Canvas& canvas) {
     if (state.noFocus) return;
     pause_by_android_backspace();
 
-    if (state.isGamePaused) pause_show_title_song(canvas);
+    if (state.isGamePaused) pause_show_title_song(canvas, title_);
     if (!state.isGameStarted) return;
     pause_draw_play_pause_buttons(canvas);
     pause_enable_disable_showTiles();

@@ -2,6 +2,7 @@
 // the app going to the background.
 #pragma once
 
+#include "app/text/fitted_name.h"
 #include "game/scene.h"
 #include "runtime/objects/object.h"
 
@@ -24,6 +25,7 @@ private:
     void pulse();
 
     Scene& scene_;
+    app::FittedNameCache title_;
     /// The options icon pulses and rocks with this brightness.
     int blue_strength_ = 255;
     bool blue_up_ = false;

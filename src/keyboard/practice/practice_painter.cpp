@@ -33,7 +33,8 @@ void paint_keys_rm_practice(runtime::Canvas& canvas, Keys& keys, const runtime::
         if (!key.isWhite) continue;
 
         const bool marked = key.myID == middleC;
-        if (marked) drawMiddleCMark(canvas, roundMarkBox(key, markShare, view.camera.size()));
+        if (marked)
+            drawMiddleCMark(canvas, roundMarkBox(key, markShare, view.camera.size(), view.port.size()));
         drawKeyLabel(canvas, key, app::fn_bold_120, marked ? colour::black : key.clr, scale);
     }
 }
