@@ -154,22 +154,25 @@ std::function<void(Played&)> scattered(int at480, unsigned seed) {
     };
 }
 
-/// The staves' bars as a reader reads them: signatures, and each bunch's notes or rest, written value, dot
+/// Each staff's bars as a reader reads them: signatures, and each bunch's notes or rest, written value, dot
 /// and ties; a bunch too short to be drawn is not read.
 std::string barsOf(const sheet::Engraving& engraving) {
-    std::ostringstream bars;
+    std::vector<std::ostringstream> staves(static_cast<std::size_t>(engraving.staves));
+    const auto everyStaff = [&](const auto& write) {
+        for (std::ostringstream& staff : staves) write(staff);
+    };
     for (const sheet::MusicObject& object : engraving.music_object) {
         if (const auto* line = std::get_if<sheet::music_line>(&object)) {
-            bars << "\n|" << line->measure_number << ' ';
+            everyStaff([&](std::ostream& bars) { bars << "\n|" << line->measure_number << ' '; });
         } else if (const auto* time = std::get_if<sheet::music_time>(&object)) {
-            bars << time->num_up << '/' << time->num_down << ' ';
+            everyStaff([&](std::ostream& bars) { bars << time->num_up << '/' << time->num_down << ' '; });
         } else if (const auto* key = std::get_if<sheet::music_key>(&object)) {
-            bars << 'k' << key->key_signature_value << ' ';
+            everyStaff([&](std::ostream& bars) { bars << 'k' << key->key_signature_value << ' '; });
         } else if (const auto* column = std::get_if<sheet::BunchColumn>(&object)) {
             for (int staff = 0; staff < engraving.staves; ++staff) {
                 const sheet::Bunch* bunch = column->at(staff);
                 if (!bunch || (bunch->is_rest_not_note && bunch->rest.empty())) continue;
-                bars << staff << ':';
+                std::ostream& bars = staves[static_cast<std::size_t>(staff)];
                 if (bunch->is_rest_not_note) bars << 'r';
                 for (const sheet::SingleNote& note : bunch->full)
                     bars << note.midi_num << (note.tie_start ? "~" : "") << ',';
@@ -177,7 +180,10 @@ std::string barsOf(const sheet::Engraving& engraving) {
             }
         }
     }
-    return bars.str();
+    std::string all;
+    for (int staff = 0; staff < engraving.staves; ++staff)
+        all += "\nstaff " + std::to_string(staff) + staves[static_cast<std::size_t>(staff)].str();
+    return all;
 }
 
 struct Way {
@@ -186,10 +192,15 @@ struct Way {
     int floor;  ///< how many songs are known to come out the same
 };
 
-/// How many of the built-in songs, played this way, are written as the same bars; the first that differs is
-/// shown.
-int equalSongs(const std::function<void(Played&)>& play, std::string* firstDifference = nullptr) {
+struct Outcome {
     int equal = 0;
+    std::vector<std::string> differ;
+    std::string firstDifference;  ///< where the first song that differs first differs
+};
+
+/// Which of the built-in songs, played this way, are written as the same bars.
+Outcome playAll(const std::function<void(Played&)>& play) {
+    Outcome outcome;
     for (const std::string& name : builtInSongs()) {
         const auto played = playedOf(builtFile(name));
         if (!played) continue;
@@ -201,42 +212,44 @@ int equalSongs(const std::function<void(Played&)>& play, std::string* firstDiffe
         const std::string asWritten = barsOf(written->engraving);
         const std::string asPlayed = barsOf(performed->engraving);
         if (asWritten == asPlayed) {
-            ++equal;
-        } else if (firstDifference && firstDifference->empty()) {
-            const auto [at, _] = std::ranges::mismatch(asWritten, asPlayed);
-            const auto from = std::max<std::ptrdiff_t>(0, at - asWritten.begin() - 200);
-            *firstDifference = name + ": written\n" + asWritten.substr(from, 400) + "\nplayed\n" +
-                               asPlayed.substr(from, 400);
+            ++outcome.equal;
+            continue;
+        }
+        outcome.differ.push_back(name);
+        if (outcome.firstDifference.empty()) {
+            const auto at = std::ranges::mismatch(asWritten, asPlayed).in1 - asWritten.begin();
+            const auto from = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, at - 200));
+            outcome.firstDifference =
+                name + ", written:" + asWritten.substr(from, 400) + "\nplayed:" + asPlayed.substr(from, 400);
         }
     }
-    return equal;
+    return outcome;
 }
 
 TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const int songs = static_cast<int>(builtInSongs().size());
     ASSERT_GT(songs, 80);
     const std::vector<Way> ways{
-        {"every note 10 ticks late", late(10), 62},
-        {"every note 25 ticks late", late(25), 55},
+        {"every note 10 ticks late", late(10), 76},
+        {"every note 25 ticks late", late(25), 69},
         {"the first chord 20 ticks late", firstChordLate(20), 10},
         {"every chord rolled, 6 ticks a note", rolled(6), 57},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
-        std::string difference;
-        const int equal = equalSongs(way.play, &difference);
-        std::cout << way.what << ": " << equal << " of " << songs << " equal\n";
-        if (equal < songs) std::cout << difference << '\n';
-        EXPECT_GE(equal, way.floor);
+        const Outcome outcome = playAll(way.play);
+        std::cout << way.what << ": " << outcome.equal << " of " << songs << " equal\n";
+        for (const std::string& name : outcome.differ) std::cout << "  differs: " << name << '\n';
+        if (!outcome.differ.empty()) std::cout << outcome.firstDifference << '\n';
+        EXPECT_GE(outcome.equal, way.floor);
     }
 }
 
 TEST(PlayedSongs, SayHowManyKeepTheirBarsUnderScatteredTiming) {
     // Not a goal of its own: a player's scattered onsets are written as played.
-    const int equal = equalSongs(scattered(8, 7));
-    std::cout << "every onset moved up to 8 ticks either way: " << equal << " of " << builtInSongs().size()
-              << " equal\n";
-    EXPECT_GE(equal, 0);
+    const Outcome outcome = playAll(scattered(8, 7));
+    std::cout << "every onset moved up to 8 ticks either way: " << outcome.equal << " of "
+              << builtInSongs().size() << " equal\n";
 }
 
 TEST(PlayedSongs, WriteAFileWrittenAgainUnchanged) {
