@@ -44,7 +44,9 @@ struct Score {
     /// about as long as a measure or longer.
     double barsFrom = 0;
     double totalTime = 0;  ///< the song's end
-    int numerator = 4;     ///< in force at the first note
+    /// The grid onto which the song's times were rounded from its first note on; 0 for none.
+    double grid = 0;
+    int numerator = 4;  ///< in force at the first note
     int denominator = 4;
     int key = 0;
     std::vector<TimeChange> timeChanges;  ///< after the first note, in time order

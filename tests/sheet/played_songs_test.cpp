@@ -230,10 +230,10 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const int songs = static_cast<int>(builtInSongs().size());
     ASSERT_GT(songs, 80);
     const std::vector<Way> ways{
-        {"every note 10 ticks late", late(10), 76},
-        {"every note 25 ticks late", late(25), 69},
-        {"the first chord 20 ticks late", firstChordLate(20), 10},
-        {"every chord rolled, 6 ticks a note", rolled(6), 57},
+        {"every note 10 ticks late", late(10), 81},
+        {"every note 25 ticks late", late(25), 80},
+        {"the first chord 20 ticks late", firstChordLate(20), 81},
+        {"every chord rolled, 6 ticks a note", rolled(6), 83},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);

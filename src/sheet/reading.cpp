@@ -1,0 +1,357 @@
+#include "sheet/reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "sheet/engraver.h"
+
+namespace sheet {
+namespace {
+
+/// Times that should meet, but come out of divisions.
+constexpr double tolerance = 1e-6;
+constexpr double sixteenth = 256;
+/// The share of the onsets that a common offset must fit.
+constexpr double nearlyAll = 0.9;
+
+}  // namespace
+
+bool isUsableTime(int numerator, int denominator) {
+    constexpr int largestNumerator = 99;
+    constexpr int smallestNote = 32;
+    const bool powerOfTwo = denominator > 0 && (denominator & (denominator - 1)) == 0;
+    return numerator >= 1 && numerator <= largestNumerator && powerOfTwo && denominator <= smallestNote;
+}
+
+double measureOf(int numerator, int denominator) {
+    return numerator * 4 * quarter / denominator;
+}
+
+Before beforeTheOpening(double from, double measure, double beat) {
+    if (from <= 0) return Before::fromTheStart;
+    // A moment of silence is no measure, and a count-in of a measure or more in another meter is none
+    // either: the first bar is the opening signature's.
+    if (from < beat - tolerance || from > measure - minimum_time_to_draw) return Before::nothing;
+    return from < minimum_time_to_draw ? Before::fromTheStart : Before::shortMeasure;
+}
+
+namespace {
+
+/// The opening signature's beats and measure: 4/4 where the file gives none that can be written.
+int openingBeats(const Score& score) {
+    return isUsableTime(score.numerator, score.denominator) ? score.numerator : 4;
+}
+
+double openingMeasure(const Score& score) {
+    return isUsableTime(score.numerator, score.denominator) ? measureOf(score.numerator, score.denominator)
+                                                            : measureOf(4, 4);
+}
+
+/// Where the first bar line after the song's start falls.
+double firstBarLine(const Score& score) {
+    const double measure = openingMeasure(score);
+    const double beat = measure / openingBeats(score);
+    const double from = score.barsFrom;
+    switch (beforeTheOpening(from, measure, beat)) {
+        case Before::nothing: return from + measure;
+        case Before::shortMeasure: return from;
+        case Before::fromTheStart: break;
+    }
+    return measure;
+}
+
+/// Every bar line up to the song's end, as the measures will fall.
+std::vector<double> barLines(const Score& score) {
+    std::vector<double> lines;
+    double measure = openingMeasure(score);
+    std::size_t change = 0;
+    const auto& changes = score.timeChanges;
+    for (double line = firstBarLine(score);
+         line <= score.totalTime + measure && static_cast<int>(lines.size()) <= mostMeasures;
+         line += measure) {
+        lines.push_back(line);
+        const TimeChange* due = nullptr;
+        while (change < changes.size() && changes[change].time <= line + tolerance) due = &changes[change++];
+        if (due && isUsableTime(due->numerator, due->denominator))
+            measure = measureOf(due->numerator, due->denominator);
+    }
+    return lines;
+}
+
+/// The notes of `onset` join those of `chord`, which begins earlier or at once: each note still ends where
+/// it ended, and a note struck twice sounds until the later end.
+void joinInto(Onset& chord, const Onset& onset) {
+    if (chord.notes.size() < onset.notes.size()) chord.notes.resize(onset.notes.size());
+    for (std::size_t staff = 0; staff < onset.notes.size(); ++staff) {
+        for (Pair pair : onset.notes[staff]) {
+            pair.length += onset.time - chord.time;
+            const auto same = std::ranges::find(chord.notes[staff], pair.midi, &Pair::midi);
+            if (same == chord.notes[staff].end()) {
+                chord.notes[staff].push_back(pair);
+            } else {
+                same->length = std::max(same->length, pair.length);
+            }
+        }
+    }
+}
+
+/// Every time of the song from its first note on moves by `shift`.
+void moveTheSong(Score& score, double shift) {
+    for (Onset& onset : score.onsets) onset.time += shift;
+    for (TimeChange& change : score.timeChanges) change.time += shift;
+    for (KeyChange& change : score.keyChanges) change.time += shift;
+    for (ClefNote& note : score.clefNotes) note.time += shift;
+    score.leadingSilence += shift;
+    score.totalTime += shift;
+}
+
+/// The song's times after its first note were rounded onto a grid that starts at the first note, and the
+/// silence before it was not: a first note played a little late would put every later one off the file's
+/// own grid. The first note is rounded onto it too.
+void putOntoTheFilesGrid(Score& score) {
+    if (score.grid <= 0 || score.onsets.empty()) return;
+    const double silence = score.leadingSilence;
+    const double shift = std::floor(silence / score.grid + 0.5) * score.grid - silence;
+    if (std::abs(shift) > tolerance) moveTheSong(score, shift);
+}
+
+/// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
+/// one chord, which begins with the first of them. A written 64th is no moment, nor a little less, a roll is
+/// over within a 32nd, and notes of a run or of an ornament end as the next one is struck. Each hand strikes
+/// its own.
+void joinChords(Score& score) {
+    constexpr double moment = 48;
+    constexpr double longestRoll = 96;
+    const auto soundsOn = [](const Onset& chord, std::size_t staff, double time) {
+        return std::ranges::all_of(chord.notes[staff], [&](const Pair& pair) {
+            return chord.time + pair.length > time + tolerance;
+        });
+    };
+    std::vector<Onset> joined;
+    std::vector<std::size_t> chordOf(static_cast<std::size_t>(score.staves()), 0);  // in `joined`, plus one
+    std::vector<double> struck(chordOf.size(), 0);
+    for (Onset& onset : score.onsets) {
+        bool played = false;
+        bool left = false;
+        for (std::size_t staff = 0; staff < onset.notes.size() && staff < chordOf.size(); ++staff) {
+            if (onset.notes[staff].empty()) continue;
+            played = true;
+            const double previous = std::exchange(struck[staff], onset.time);
+            if (chordOf[staff] > 0) {
+                Onset& chord = joined[chordOf[staff] - 1];
+                if (onset.time - previous < moment - tolerance &&
+                    onset.time - chord.time < longestRoll - tolerance && soundsOn(chord, staff, onset.time)) {
+                    Onset part{.time = onset.time,
+                               .notes = std::vector<std::vector<Pair>>(onset.notes.size())};
+                    part.notes[staff] = std::move(onset.notes[staff]);
+                    onset.notes[staff].clear();
+                    joinInto(chord, part);
+                    continue;
+                }
+            }
+            left = true;
+        }
+        if (played && !left) continue;
+        joined.push_back(std::move(onset));
+        for (std::size_t staff = 0; staff < joined.back().notes.size() && staff < chordOf.size(); ++staff) {
+            if (!joined.back().notes[staff].empty()) chordOf[staff] = joined.size();
+        }
+    }
+    score.onsets = std::move(joined);
+}
+
+/// How far each onset lies from the grid of sixteenths counted from where the bars begin, from -1/2 to 1/2
+/// of a sixteenth.
+std::vector<double> offTheSixteenths(const Score& score) {
+    std::vector<double> off;
+    off.reserve(score.onsets.size());
+    for (const Onset& onset : score.onsets)
+        off.push_back(std::remainder(onset.time - score.barsFrom, sixteenth));
+    return off;
+}
+
+/// The middle one of the values.
+double middleOf(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// The offset that puts nearly every onset on a written place, a sixteenth or a third of a beat, within
+/// what the grid of the song's times rounds; 0 for none. Triplets keep the time of a sixteenth from being
+/// common to nearly all onsets.
+double offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off) {
+    const double third = quarter / 3;
+    const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+    const auto fits = [&](double offset) {
+        return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+            const double time = onset.time - score.barsFrom - offset;
+            return std::abs(std::remainder(time, sixteenth)) <= rounding ||
+                   std::abs(std::remainder(time, third)) <= rounding;
+        });
+    };
+    const auto onsets = static_cast<double>(score.onsets.size());
+    const auto unmoved = fits(0);
+    if (2.0 * static_cast<double>(unmoved) >= onsets) return 0;
+    std::vector<long> candidates;
+    for (const double value : off) candidates.push_back(std::lround(value));
+    std::ranges::sort(candidates);
+    const auto [end, _] = std::ranges::unique(candidates);
+    candidates.erase(end, candidates.end());
+    long best = 0;
+    auto bestFits = unmoved;
+    for (const long candidate : candidates) {
+        const auto count = fits(static_cast<double>(candidate));
+        if (count > bestFits || (count == bestFits && std::abs(candidate) < std::abs(best)))
+            best = candidate, bestFits = count;
+    }
+    if (best == 0 || static_cast<double>(bestFits) < nearlyAll * onsets) return 0;
+    // The onsets played so: the middle one of them.
+    std::vector<double> near;
+    for (const double value : off) {
+        if (std::abs(value - static_cast<double>(best)) <= 1) near.push_back(value);
+    }
+    return middleOf(std::move(near));
+}
+
+/// The offset of a song whose onsets are scattered around a common point off the grid of sixteenths; 0 for
+/// none.
+double offsetOfScatteredOnsets(const Score& score, const std::vector<double>& off) {
+    constexpr int grid = static_cast<int>(sixteenth);
+    constexpr int near = 40;
+    std::array<int, grid> residues{};
+    for (const double value : off) ++residues[static_cast<std::size_t>((std::lround(value) + grid) % grid)];
+    int best = 0;
+    int bestCount = -1;
+    for (int centre = 0; centre < grid; ++centre) {
+        int count = 0;
+        for (int step = -near; step <= near; ++step) count += residues[(centre + step + grid) % grid];
+        if (count > bestCount) best = centre, bestCount = count;
+    }
+    const auto onsets = static_cast<double>(score.onsets.size());
+    if (bestCount < nearlyAll * onsets) return 0;
+    // A song on the grid has no offset, whatever a few of its onsets do.
+    const auto onTheGrid = std::ranges::count_if(off, [](double value) { return std::abs(value) < 1; });
+    if (2.0 * static_cast<double>(onTheGrid) >= onsets) return 0;
+    // The middle one of the onsets near the common point: a few played apart from the others move it not.
+    std::vector<double> near_;
+    for (const double value : off) {
+        const double fromBest = std::remainder(value - best, grid);
+        if (std::abs(fromBest) <= near + 0.5) near_.push_back(fromBest);
+    }
+    return std::remainder(best + middleOf(std::move(near_)), grid);
+}
+
+/// A song whose every onset is the same small time off the beat is written as if it were on it: its bars,
+/// and the signatures that the file gives after its first note, begin that much later or earlier.
+void leaveOutCommonOffset(Score& score) {
+    constexpr std::size_t fewestOnsets = 8;
+    if (score.onsets.size() < fewestOnsets) return;
+    const std::vector<double> off = offTheSixteenths(score);
+    double offset = offsetOfWrittenPlaces(score, off);
+    if (offset == 0) offset = offsetOfScatteredOnsets(score, off);
+    if (std::abs(offset) < 1) return;
+    // The bars begin with the first note or before it, and an early song's silent first measure is left
+    // out. A first note a little earlier than the others begins the first bar.
+    double from = score.barsFrom + offset;
+    if (from < 0) from += openingMeasure(score);
+    const double first = score.onsets.front().time;
+    if (from < 0 || from > first + minimum_time_to_draw) return;
+    const double moved = std::remainder(std::min(from, first) - score.barsFrom, openingMeasure(score));
+    score.barsFrom = std::min(from, first);
+    for (TimeChange& change : score.timeChanges) change.time += moved;
+    for (KeyChange& change : score.keyChanges) change.time += moved;
+}
+
+/// An onset that a player plays a little before or after a bar line, of notes that sound on into the bar,
+/// is written on the bar line; a rolled chord becomes one chord there.
+void bringDownbeatsOntoBarLines(Score& score) {
+    auto& onsets = score.onsets;
+    if (onsets.empty()) return;
+    // The silence before the first note ends where the first note is written.
+    const bool silenceToTheFirst = std::abs(score.leadingSilence - onsets.front().time) <= tolerance;
+    constexpr double off = minimum_time_to_draw;  // how far from its bar line a downbeat may be played
+    constexpr double into = 192;                  // how long into the bar each of its notes must sound
+    const auto soundsInto = [&](const Onset& onset, double line) {
+        bool any = false;
+        for (const auto& notes : onset.notes) {
+            for (const Pair& pair : notes) {
+                if (onset.time + pair.length < line + into - tolerance) return false;
+                any = true;
+            }
+        }
+        return any;
+    };
+    std::vector<double> moveTo(onsets.size(), -1);
+    std::vector<std::pair<double, double>> lateUntil;  // bar line, the latest onset brought back to it
+    for (const double line : barLines(score)) {
+        const auto first = std::ranges::lower_bound(onsets, line - tolerance, {}, &Onset::time);
+        const auto at = static_cast<std::size_t>(first - onsets.begin());
+        for (std::size_t k = at; k-- > 0 && onsets[k].time >= line - off - tolerance;) {
+            if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
+            moveTo[k] = line;
+        }
+        // After a note on the bar line itself, a note a 64th later is written so.
+        const bool struck = at < onsets.size() && std::abs(onsets[at].time - line) <= tolerance;
+        const double late = struck ? off - tolerance : off + tolerance;
+        double latest = -1;
+        for (std::size_t k = at; k < onsets.size() && onsets[k].time < line + late; ++k) {
+            if (std::abs(onsets[k].time - line) <= tolerance) continue;
+            if (!soundsInto(onsets[k], line)) break;
+            moveTo[k] = line;
+            latest = onsets[k].time;
+        }
+        if (latest >= 0) lateUntil.emplace_back(line, latest);
+    }
+    if (std::ranges::all_of(moveTo, [](double time) { return time < 0; })) return;
+
+    // A note of the bar before that ends as the late downbeat comes ends at the bar line.
+    for (std::size_t k = 0; k < onsets.size() && !lateUntil.empty(); ++k) {
+        if (moveTo[k] >= 0) continue;
+        for (auto& notes : onsets[k].notes) {
+            for (Pair& pair : notes) {
+                const double end = onsets[k].time + pair.length;
+                const auto after = std::ranges::lower_bound(lateUntil, end - tolerance, {},
+                                                            [](const auto& late) { return late.first; });
+                if (after == lateUntil.begin()) continue;
+                const auto& [line, latest] = after[-1];
+                if (onsets[k].time < line && end > line + tolerance && end <= latest + tolerance)
+                    pair.length = line - onsets[k].time;
+            }
+        }
+    }
+    std::vector<Onset> written;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        Onset onset = std::move(onsets[k]);
+        if (moveTo[k] >= 0) {
+            const double shift = onset.time - moveTo[k];
+            for (auto& notes : onset.notes) {
+                for (Pair& pair : notes) pair.length += shift;
+            }
+            onset.time = moveTo[k];
+        }
+        if (written.empty() || std::abs(written.back().time - onset.time) > tolerance) {
+            written.push_back(std::move(onset));
+            continue;
+        }
+        // A rolled chord.
+        joinInto(written.back(), onset);
+    }
+    onsets = std::move(written);
+    if (silenceToTheFirst) score.leadingSilence = onsets.front().time;
+}
+
+}  // namespace
+
+Score readPlayed(Score score) {
+    putOntoTheFilesGrid(score);
+    joinChords(score);
+    leaveOutCommonOffset(score);
+    bringDownbeatsOntoBarLines(score);
+    return score;
+}
+
+}  // namespace sheet
