@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -181,9 +182,9 @@ double middleOf(std::vector<double> values) {
 }
 
 /// The offset that puts nearly every onset on a written place, a sixteenth or a third of a beat, within
-/// what the grid of the song's times rounds; 0 for none. Triplets keep the time of a sixteenth from being
-/// common to nearly all onsets.
-double offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off) {
+/// what the grid of the song's times rounds: 0 when most stand on one already, none when no offset does.
+/// Triplets keep the time of a sixteenth from being common to nearly all onsets.
+std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off) {
     const double third = quarter / 3;
     const double rounding = std::max(1.0, score.grid / 2) + tolerance;
     const auto fits = [&](double offset) {
@@ -208,7 +209,7 @@ double offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off)
         if (count > bestFits || (count == bestFits && std::abs(candidate) < std::abs(best)))
             best = candidate, bestFits = count;
     }
-    if (best == 0 || static_cast<double>(bestFits) < nearlyAll * onsets) return 0;
+    if (best == 0 || static_cast<double>(bestFits) < nearlyAll * onsets) return std::nullopt;
     // The onsets played so: the middle one of them.
     std::vector<double> near;
     for (const double value : off) {
@@ -251,8 +252,7 @@ void leaveOutCommonOffset(Score& score) {
     constexpr std::size_t fewestOnsets = 8;
     if (score.onsets.size() < fewestOnsets) return;
     const std::vector<double> off = offTheSixteenths(score);
-    double offset = offsetOfWrittenPlaces(score, off);
-    if (offset == 0) offset = offsetOfScatteredOnsets(score, off);
+    const double offset = offsetOfWrittenPlaces(score, off).value_or(offsetOfScatteredOnsets(score, off));
     if (std::abs(offset) < 1) return;
     // The bars begin with the first note or before it, and an early song's silent first measure is left
     // out. A first note a little earlier than the others begins the first bar.
@@ -285,21 +285,36 @@ void bringDownbeatsOntoBarLines(Score& score) {
         }
         return any;
     };
+    // An onset at which no staff begins a note moves nothing.
+    const auto silent = [](const Onset& onset) {
+        return std::ranges::all_of(onset.notes, [](const auto& notes) { return notes.empty(); });
+    };
     std::vector<double> moveTo(onsets.size(), -1);
     std::vector<std::pair<double, double>> lateUntil;  // bar line, the latest onset brought back to it
     for (const double line : barLines(score)) {
         const auto first = std::ranges::lower_bound(onsets, line - tolerance, {}, &Onset::time);
         const auto at = static_cast<std::size_t>(first - onsets.begin());
         for (std::size_t k = at; k-- > 0 && onsets[k].time >= line - off - tolerance;) {
+            if (silent(onsets[k])) continue;
             if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
             moveTo[k] = line;
         }
-        // After a note on the bar line itself, a note a 64th later is written so.
-        const bool struck = at < onsets.size() && std::abs(onsets[at].time - line) <= tolerance;
-        const double late = struck ? off - tolerance : off + tolerance;
+        // After a note of its staff on the bar line itself, a note a 64th later is written so.
+        std::vector<bool> struck;
+        for (std::size_t k = at; k < onsets.size() && onsets[k].time <= line + tolerance; ++k) {
+            struck.resize(std::max(struck.size(), onsets[k].notes.size()));
+            for (std::size_t staff = 0; staff < onsets[k].notes.size(); ++staff)
+                if (!onsets[k].notes[staff].empty()) struck[staff] = true;
+        }
+        const auto followsOnTheLine = [&](const Onset& onset) {
+            for (std::size_t staff = 0; staff < onset.notes.size() && staff < struck.size(); ++staff)
+                if (struck[staff] && !onset.notes[staff].empty()) return true;
+            return false;
+        };
         double latest = -1;
-        for (std::size_t k = at; k < onsets.size() && onsets[k].time < line + late; ++k) {
-            if (std::abs(onsets[k].time - line) <= tolerance) continue;
+        for (std::size_t k = at; k < onsets.size() && onsets[k].time <= line + off + tolerance; ++k) {
+            if (std::abs(onsets[k].time - line) <= tolerance || silent(onsets[k])) continue;
+            if (onsets[k].time >= line + off - tolerance && followsOnTheLine(onsets[k])) break;
             if (!soundsInto(onsets[k], line)) break;
             moveTo[k] = line;
             latest = onsets[k].time;
@@ -323,16 +338,18 @@ void bringDownbeatsOntoBarLines(Score& score) {
             }
         }
     }
-    std::vector<Onset> written;
     for (std::size_t k = 0; k < onsets.size(); ++k) {
-        Onset onset = std::move(onsets[k]);
-        if (moveTo[k] >= 0) {
-            const double shift = onset.time - moveTo[k];
-            for (auto& notes : onset.notes) {
-                for (Pair& pair : notes) pair.length += shift;
-            }
-            onset.time = moveTo[k];
+        if (moveTo[k] < 0) continue;
+        const double shift = onsets[k].time - moveTo[k];
+        for (auto& notes : onsets[k].notes) {
+            for (Pair& pair : notes) pair.length += shift;
         }
+        onsets[k].time = moveTo[k];
+    }
+    // An onset without notes that the downbeat passed stays after it.
+    std::ranges::stable_sort(onsets, {}, &Onset::time);
+    std::vector<Onset> written;
+    for (Onset& onset : onsets) {
         if (written.empty() || std::abs(written.back().time - onset.time) > tolerance) {
             written.push_back(std::move(onset));
             continue;
