@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -121,47 +122,76 @@ void putOntoTheFilesGrid(Score& score) {
 
 /// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
 /// one chord, which begins with the first of them. A written 64th is no moment, nor a little less, a roll is
-/// over within a 32nd, and notes of a run or of an ornament end as the next one is struck. Each hand strikes
-/// its own.
+/// over within a 32nd and stands apart from the staff's other notes, and notes of a run or of an ornament
+/// end as the next one is struck. Each hand strikes its own.
 void joinChords(Score& score) {
     constexpr double moment = 48;
     constexpr double longestRoll = 96;
-    const auto soundsOn = [](const Onset& chord, std::size_t staff, double time) {
-        return std::ranges::all_of(chord.notes[staff], [&](const Pair& pair) {
-            return chord.time + pair.length > time + tolerance;
-        });
+    constexpr double apart = 2 * moment;
+    auto& onsets = score.onsets;
+    const auto plays = [&](std::size_t k, std::size_t staff) {
+        return staff < onsets[k].notes.size() && !onsets[k].notes[staff].empty();
     };
-    std::vector<Onset> joined;
-    std::vector<std::size_t> chordOf(static_cast<std::size_t>(score.staves()), 0);  // in `joined`, plus one
-    std::vector<double> struck(chordOf.size(), 0);
-    for (Onset& onset : score.onsets) {
-        bool played = false;
-        bool left = false;
-        for (std::size_t staff = 0; staff < onset.notes.size() && staff < chordOf.size(); ++staff) {
-            if (onset.notes[staff].empty()) continue;
-            played = true;
-            const double previous = std::exchange(struck[staff], onset.time);
-            if (chordOf[staff] > 0) {
-                Onset& chord = joined[chordOf[staff] - 1];
-                if (onset.time - previous < moment - tolerance &&
-                    onset.time - chord.time < longestRoll - tolerance && soundsOn(chord, staff, onset.time)) {
-                    Onset part{.time = onset.time,
-                               .notes = std::vector<std::vector<Pair>>(onset.notes.size())};
-                    part.notes[staff] = std::move(onset.notes[staff]);
-                    onset.notes[staff].clear();
-                    joinInto(chord, part);
-                    continue;
-                }
-            }
-            left = true;
+    // For each onset and staff, the onset whose chord its notes join.
+    std::vector<std::vector<std::size_t>> into(onsets.size(),
+                                               std::vector<std::size_t>(score.channels.size()));
+    for (std::size_t staff = 0; staff < score.channels.size(); ++staff) {
+        std::vector<std::size_t> struck;
+        for (std::size_t k = 0; k < onsets.size(); ++k) {
+            into[k][staff] = k;
+            if (plays(k, staff)) struck.push_back(k);
         }
-        if (played && !left) continue;
-        joined.push_back(std::move(onset));
-        for (std::size_t staff = 0; staff < joined.back().notes.size() && staff < chordOf.size(); ++staff) {
-            if (!joined.back().notes[staff].empty()) chordOf[staff] = joined.size();
+        for (std::size_t first = 0; first < struck.size();) {
+            // The group of onsets that follow each other within a moment, their notes sounding on.
+            std::size_t last = first;
+            double soundsUntil = std::numeric_limits<double>::infinity();
+            const auto endOf = [&](std::size_t k) {
+                double end = std::numeric_limits<double>::infinity();
+                for (const Pair& pair : onsets[k].notes[staff])
+                    end = std::min(end, onsets[k].time + pair.length);
+                return end;
+            };
+            soundsUntil = endOf(struck[first]);
+            while (last + 1 < struck.size()) {
+                const double next = onsets[struck[last + 1]].time;
+                if (next - onsets[struck[last]].time >= moment - tolerance ||
+                    next - onsets[struck[first]].time >= longestRoll - tolerance ||
+                    soundsUntil <= next + tolerance)
+                    break;
+                ++last;
+                soundsUntil = std::min(soundsUntil, endOf(struck[last]));
+            }
+            const bool alone =
+                (first == 0 || onsets[struck[first]].time - onsets[struck[first - 1]].time >= apart) &&
+                (last + 1 == struck.size() ||
+                 onsets[struck[last + 1]].time - onsets[struck[last]].time >= apart);
+            if (last > first && alone) {
+                for (std::size_t member = first + 1; member <= last; ++member)
+                    into[struck[member]][staff] = struck[first];
+            }
+            first = last + 1;
         }
     }
-    score.onsets = std::move(joined);
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        for (std::size_t staff = 0; staff < score.channels.size(); ++staff) {
+            const std::size_t chord = into[k][staff];
+            if (chord == k || !plays(k, staff)) continue;
+            Onset part{.time = onsets[k].time,
+                       .notes = std::vector<std::vector<Pair>>(onsets[k].notes.size())};
+            part.notes[staff] = std::move(onsets[k].notes[staff]);
+            onsets[k].notes[staff].clear();
+            joinInto(onsets[chord], part);
+        }
+    }
+    // An onset whose notes all joined an earlier chord is gone.
+    std::vector<Onset> kept;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        const bool joinedAll =
+            std::ranges::any_of(into[k], [k](std::size_t chord) { return chord != k; }) &&
+            std::ranges::all_of(onsets[k].notes, [](const auto& notes) { return notes.empty(); });
+        if (!joinedAll) kept.push_back(std::move(onsets[k]));
+    }
+    onsets = std::move(kept);
 }
 
 /// How far each onset lies from the grid of sixteenths counted from where the bars begin, from -1/2 to 1/2
