@@ -58,6 +58,7 @@ void createSheet(Scene& scene) {
                         .quarterTicks = song.quarterTicks,
                         .time_waste = song.time_waste,
                         .barsFrom = song.barsFrom,
+                        .barsMayBeginAt = song.barsMayBeginAt,
                         .grid = song::gridStep(quantiserGrid, song.quarterTicks, song::isImported()),
                         .opening = song.opening,
                         .imported = song::isImported()});

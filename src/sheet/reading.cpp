@@ -194,6 +194,27 @@ void joinChords(Score& score) {
     onsets = std::move(kept);
 }
 
+/// A file may state its opening meter again before its first note: its bars begin at the copy from which
+/// the most of the notes' onsets fall on bar lines, or a little off them, up to the first change of meter;
+/// at the first copy when no other counts more.
+void chooseWhereBarsBegin(Score& score) {
+    if (score.barsMayBeginAt.empty()) return;
+    const double measure = openingMeasure(score);
+    const double until = score.timeChanges.empty() ? score.totalTime : score.timeChanges.front().time;
+    const auto downbeats = [&](double from) {
+        return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+            const bool plays =
+                std::ranges::any_of(onset.notes, [](const auto& notes) { return !notes.empty(); });
+            return plays && onset.time < until &&
+                   std::abs(std::remainder(onset.time - from, measure)) < minimum_time_to_draw;
+        });
+    };
+    auto most = downbeats(score.barsFrom);
+    for (const double from : score.barsMayBeginAt) {
+        if (const auto count = downbeats(from); count > most) score.barsFrom = from, most = count;
+    }
+}
+
 /// How far each onset lies from the grid of sixteenths counted from where the bars begin, from -1/2 to 1/2
 /// of a sixteenth.
 std::vector<double> offTheSixteenths(const Score& score) {
@@ -396,6 +417,7 @@ void bringDownbeatsOntoBarLines(Score& score) {
 Score readPlayed(Score score) {
     putOntoTheFilesGrid(score);
     joinChords(score);
+    chooseWhereBarsBegin(score);
     leaveOutCommonOffset(score);
     bringDownbeatsOntoBarLines(score);
     return score;

@@ -356,6 +356,22 @@ TEST(FileBars, OpenOnAPageThatShowsTheSignatureInForce) {
     }
 }
 
+TEST(FileBars, BeginTheBarsAtTheCopyOfTheSignatureThatTheDownbeatsFollow) {
+    // 4/4 again an eighth later, and bar-long chords from there.
+    Track track = Track().timeSignature(0, 4, 4).timeSignature(eighth, 4, 4);
+    for (int bar = 0; bar < 4; ++bar) {
+        for (const int note : {60, 64, 67}) track.note(eighth + bar * 4 * division, note, 4 * division);
+    }
+    const auto song = engraveSong(midiFile({track}), true);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->engraving.barlines_info[1].bar_start, 512);
+    EXPECT_EQ(drawnOf(song->engraving), Drawn{});
+    for (const sheet::Bunch* chord : bunchesOf(song->engraving)) {
+        if (chord->is_rest_not_note) continue;
+        EXPECT_TRUE(chord->is_start_of_bar) << "at " << chord->timeline_start;
+    }
+}
+
 TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
     const auto chords = [](int beats, const std::function<int(int)>& late,
                            const std::function<int(int)>& length, int from = 0) {

@@ -70,6 +70,7 @@ inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool impo
                                      .quarterTicks = song->quarterTicks,
                                      .time_waste = song->time_waste,
                                      .barsFrom = song->barsFrom,
+                                     .barsMayBeginAt = song->barsMayBeginAt,
                                      .grid = grid,
                                      .opening = opening,
                                      .imported = imported});
