@@ -260,7 +260,10 @@ std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vecto
         if (count > bestFits || (count == bestFits && std::abs(candidate) < std::abs(best)))
             best = candidate, bestFits = count;
     }
-    if (best == 0 || static_cast<double>(bestFits) < nearlyAll * onsets) return std::nullopt;
+    // A song whose every written place is moved by the offset fits it as well as it fits none: a few of
+    // its onsets may stand where a dotted rhythm against triplets puts them.
+    constexpr double mostPlaces = 0.85;
+    if (best == 0 || static_cast<double>(bestFits) < mostPlaces * onsets) return std::nullopt;
     // The onsets played so: the middle one of them.
     std::vector<double> near;
     for (const double value : off) {

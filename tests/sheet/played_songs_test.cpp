@@ -230,8 +230,8 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const int songs = static_cast<int>(builtInSongs().size());
     ASSERT_GT(songs, 80);
     const std::vector<Way> ways{
-        {"every note 10 ticks late", late(10), 81},
-        {"every note 25 ticks late", late(25), 80},
+        {"every note 10 ticks late", late(10), 82},
+        {"every note 25 ticks late", late(25), 82},
         {"the first chord 20 ticks late", firstChordLate(20), 81},
         {"every chord rolled, 6 ticks a note", rolled(6), 83},
     };
