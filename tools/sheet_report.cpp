@@ -17,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -358,9 +357,9 @@ std::string dumpOf(const sheet::Engraving& engraving) {
         } else if (const auto* time = std::get_if<sheet::music_time>(&object)) {
             out += fmt::format("  time {}/{}\n", time->num_up, time->num_down);
         } else if (const auto* clefs = std::get_if<sheet::music_clef>(&object)) {
-            std::vector<std::string> names;
-            for (const sheet::Clef clef : clefs->new_array_staves) names.push_back(clefName(clef));
-            out += fmt::format("  clef {}\n", fmt::join(names, " "));
+            out += "  clef";
+            for (const sheet::Clef clef : clefs->new_array_staves) out += " " + clefName(clef);
+            out += "\n";
         } else if (const auto* column = std::get_if<sheet::BunchColumn>(&object)) {
             for (int staff = 0; staff < engraving.staves; ++staff) {
                 if (const sheet::Bunch* bunch = column->at(staff))
@@ -500,11 +499,14 @@ void compare(const std::string& beforePath, const std::string& afterPath) {
                totalBefore == totalAfter ? "equal" : verdictOf(totalBefore, totalAfter),
                cellsOf(totalBefore, totalAfter));
     std::vector<std::string> said;
-    for (const auto& [verdict, count] : verdicts) said.push_back(fmt::format("{} {}", count, verdict));
-    fmt::print("\n{} of {} files differ{}{}\n",
-               std::accumulate(verdicts.begin(), verdicts.end(), 0,
-                               [](int sum, const auto& entry) { return sum + entry.second; }),
-               names.size(), said.empty() ? "" : ": ", fmt::join(said, ", "));
+    said.reserve(verdicts.size());
+    int differ = 0;
+    for (const auto& [verdict, count] : verdicts) {
+        said.push_back(fmt::format("{} {}", count, verdict));
+        differ += count;
+    }
+    fmt::print("\n{} of {} files differ{}{}\n", differ, names.size(), said.empty() ? "" : ": ",
+               fmt::join(said, ", "));
 }
 
 // ---- Tiles ----
