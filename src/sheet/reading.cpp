@@ -83,8 +83,8 @@ std::vector<double> barLines(const Score& score) {
     return lines;
 }
 
-/// The notes of `onset` join those of `chord`, which begins earlier or at once: each note still ends where
-/// it ended, and a note struck twice sounds until the later end.
+/// The notes of `onset` join those of `chord`: each note still ends where it ended, and a note struck twice
+/// sounds until the later end.
 void joinInto(Onset& chord, const Onset& onset) {
     if (chord.notes.size() < onset.notes.size()) chord.notes.resize(onset.notes.size());
     for (std::size_t staff = 0; staff < onset.notes.size(); ++staff) {
@@ -118,6 +118,14 @@ void putOntoTheFilesGrid(Score& score) {
     const double silence = score.leadingSilence;
     const double shift = std::floor(silence / score.grid + 0.5) * score.grid - silence;
     if (std::abs(shift) > tolerance) moveTheSong(score, shift);
+}
+
+/// A time from where the bars begin that a sixteenth or a third of a beat falls on, within what the grid
+/// of the song's times rounds.
+bool isWrittenPlace(const Score& score, double time) {
+    const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+    return std::abs(std::remainder(time, sixteenth)) <= rounding ||
+           std::abs(std::remainder(time, quarter / 3)) <= rounding;
 }
 
 /// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
@@ -166,8 +174,17 @@ void joinChords(Score& score) {
                 (last + 1 == struck.size() ||
                  onsets[struck[last + 1]].time - onsets[struck[last]].time >= apart);
             if (last > first && alone) {
-                for (std::size_t member = first + 1; member <= last; ++member)
-                    into[struck[member]][staff] = struck[first];
+                // The chord stands with its first note, or, when that stands on no written place, with the
+                // first of its notes that does: a roll may be played before the beat.
+                const auto written = [&](std::size_t member) {
+                    return isWrittenPlace(score, onsets[struck[member]].time - score.barsFrom);
+                };
+                std::size_t at = first;
+                for (std::size_t member = first + 1; member <= last && !written(at); ++member) {
+                    if (written(member)) at = member;
+                }
+                for (std::size_t member = first; member <= last; ++member)
+                    into[struck[member]][staff] = struck[at];
             }
             first = last + 1;
         }
@@ -183,7 +200,7 @@ void joinChords(Score& score) {
             joinInto(onsets[chord], part);
         }
     }
-    // An onset whose notes all joined an earlier chord is gone.
+    // An onset whose notes all joined another chord is gone.
     std::vector<Onset> kept;
     for (std::size_t k = 0; k < onsets.size(); ++k) {
         const bool joinedAll =
@@ -236,13 +253,9 @@ double middleOf(std::vector<double> values) {
 /// what the grid of the song's times rounds: 0 when most stand on one already, none when no offset does.
 /// Triplets keep the time of a sixteenth from being common to nearly all onsets.
 std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off) {
-    const double third = quarter / 3;
-    const double rounding = std::max(1.0, score.grid / 2) + tolerance;
     const auto fits = [&](double offset) {
         return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
-            const double time = onset.time - score.barsFrom - offset;
-            return std::abs(std::remainder(time, sixteenth)) <= rounding ||
-                   std::abs(std::remainder(time, third)) <= rounding;
+            return isWrittenPlace(score, onset.time - score.barsFrom - offset);
         });
     };
     const auto onsets = static_cast<double>(score.onsets.size());
