@@ -13,7 +13,8 @@
 
 namespace sheet {
 
-/// Engraves the whole song. Inconsistencies found on the way go to `complain`.
+/// Engraves the whole song as `readPlayed` reads it; the engraver then writes the score that it is given.
+/// Inconsistencies found on the way go to `complain`.
 Engraving engrave(const Score& score, const std::function<void(const std::string&)>& complain = {});
 
 /// An entry of a staff's open beam group.
