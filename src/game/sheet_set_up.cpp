@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/mode.h"
+#include "game/song_set_up.h"
 #include "keyboard/layout.h"
 #include "runtime/engine.h"
 #include "runtime/log.h"
@@ -11,6 +12,7 @@
 #include "sheet/layout.h"
 #include "sheet/score_of_song.h"
 #include "song/global.h"
+#include "song/quantiser.h"
 #include "song/selection.h"
 
 namespace game {
@@ -50,13 +52,16 @@ double sheetPosition(const Scene& scene) {
 
 void createSheet(Scene& scene) {
     const song::Globals& song = song::global;
-    const sheet::Score score = sheet::scoreOf({.sections = song.arr,
-                                               .channels = stavesOf(),
-                                               .quarterTicks = song.quarterTicks,
-                                               .time_waste = song.time_waste,
-                                               .barsFrom = song.barsFrom,
-                                               .opening = song.opening,
-                                               .imported = song::isImported()});
+    const sheet::Score score =
+        sheet::scoreOf({.sections = song.arr,
+                        .channels = stavesOf(),
+                        .quarterTicks = song.quarterTicks,
+                        .time_waste = song.time_waste,
+                        .barsFrom = song.barsFrom,
+                        .barsMayBeginAt = song.barsMayBeginAt,
+                        .grid = song::gridStep(quantiserGrid, song.quarterTicks, song::isImported()),
+                        .opening = song.opening,
+                        .imported = song::isImported()});
     sheet::Engraving engraving = sheet::engrave(score, complain);
     const sheet::Geometry geometry = sheet::measuredGeometry();
     sheet::DisplayList list =

@@ -55,12 +55,11 @@ void shrinkToFit(double smallestSection) {
 }  // namespace
 
 bool loadSong() {
-    constexpr double grid = 64;
     if (!app::global.fromMenuRoom) chooseStandInSong();
     resetPlayback();
     if (song::create_Arr_clean_fives_From_Midi() == song::unplayableSong) return false;
 
-    song::quantize_clean_fives_by_duration(grid);
+    song::quantize_clean_fives_by_duration(quantiserGrid);
     if (song::isImported()) scaleImportedSong();
     shrinkToFit(song::cutArrCleanByChannel_new(song::global.channelForGame));
     return true;

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The grid onto which a song's times are rounded, in appTicks, as `song::gridStep` takes it.
+constexpr double quantiserGrid = 64;
+
 /// Reads, quantises and cuts the song. False for one that cannot be played.
 bool loadSong();
 

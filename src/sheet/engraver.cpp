@@ -5,19 +5,13 @@
 #include <utility>
 
 #include "sheet/keys.h"
+#include "sheet/reading.h"
 
 namespace sheet {
 namespace {
 
 /// Times that should meet, but come out of divisions.
 constexpr double tolerance = 1e-6;
-
-bool isUsableTime(int numerator, int denominator) {
-    constexpr int largestNumerator = 99;
-    constexpr int smallestNote = 32;
-    const bool powerOfTwo = denominator > 0 && (denominator & (denominator - 1)) == 0;
-    return numerator >= 1 && numerator <= largestNumerator && powerOfTwo && denominator <= smallestNote;
-}
 
 Clef chooseClef(Clef current, const std::vector<int>& notes) {
     constexpr std::size_t fewest = 3;
@@ -39,21 +33,19 @@ Clef chooseClef(Clef current, const std::vector<int>& notes) {
 }  // namespace
 
 Engraving engrave(const Score& score, const std::function<void(const std::string&)>& complain) {
-    return Engraver(score, complain).run();
+    return Engraver(readPlayed(score), complain).run();
 }
 
 Engraver::Engraver(const Score& score, std::function<void(const std::string&)> complain)
     : score_(score), complain_(std::move(complain)), stv_(static_cast<std::size_t>(score.staves())) {
     if (!complain_) complain_ = [](const std::string&) {};
-    leaveOutCommonOffset();
-    bringDownbeatsOntoBarLines();
     out_.staves = score.staves();
     out_.channels = score.channels;
     out_.barlines_info.emplace_back();
     if (stv_.size() >= 2) stv_[1].staves_clef = Clef::clef_bass;
     keyRow_ = map_key_sig_midi_vals(0);
     for (int staff = 0; staff < score.staves(); ++staff) {
-        for (const Onset& onset : score.onsets) {
+        for (const Onset& onset : score_.onsets) {
             if (staff < static_cast<int>(onset.notes.size()) && !onset.notes[staff].empty()) {
                 stv_[staff].time_until_note_in_channel = onset.time;
                 break;
@@ -99,195 +91,6 @@ void Engraver::open() {
         hasTile_.assign(stv_.size(), false);
         execute_bunch(std::move(entries));
     }
-}
-
-namespace {
-
-double measureOf(int numerator, int denominator) {
-    return numerator * 4 * quarter / denominator;
-}
-
-/// The silence before the opening signature: nothing, or a short measure of its own.
-enum class Before { nothing, shortMeasure, fromTheStart };
-
-Before beforeTheOpening(double from, double measure, double beat) {
-    if (from <= 0) return Before::fromTheStart;
-    // A moment of silence is no measure, and a count-in of a measure or more in another meter is none
-    // either: the first bar is the opening signature's.
-    if (from < beat - tolerance || from > measure - minimum_time_to_draw) return Before::nothing;
-    return from < minimum_time_to_draw ? Before::fromTheStart : Before::shortMeasure;
-}
-
-}  // namespace
-
-int Engraver::openingBeats() const {
-    return isUsableTime(score_.numerator, score_.denominator) ? score_.numerator : 4;
-}
-
-double Engraver::openingMeasure() const {
-    return isUsableTime(score_.numerator, score_.denominator)
-               ? measureOf(score_.numerator, score_.denominator)
-               : measureOf(4, 4);
-}
-
-double Engraver::firstBarLine() const {
-    const double measure = openingMeasure();
-    const double beat = measure / openingBeats();
-    const double from = score_.barsFrom;
-    switch (beforeTheOpening(from, measure, beat)) {
-        case Before::nothing: return from + measure;
-        case Before::shortMeasure: return from;
-        case Before::fromTheStart: break;
-    }
-    return measure;
-}
-
-std::vector<double> Engraver::barLines() const {
-    std::vector<double> lines;
-    double measure = openingMeasure();
-    std::size_t change = 0;
-    const auto& changes = score_.timeChanges;
-    for (double line = firstBarLine();
-         line <= score_.totalTime + measure && static_cast<int>(lines.size()) <= mostMeasures;
-         line += measure) {
-        lines.push_back(line);
-        const TimeChange* due = nullptr;
-        while (change < changes.size() && changes[change].time <= line + tolerance) due = &changes[change++];
-        if (due && isUsableTime(due->numerator, due->denominator))
-            measure = measureOf(due->numerator, due->denominator);
-    }
-    return lines;
-}
-
-void Engraver::leaveOutCommonOffset() {
-    // Onsets are compared with the grid of sixteenths from where the bars are counted; a player's own
-    // timing leaves them scattered around a common point.
-    constexpr int grid = 256;
-    constexpr int near = 40;
-    constexpr double nearlyAll = 0.9;
-    constexpr std::size_t fewestOnsets = 8;
-    if (score_.onsets.size() < fewestOnsets) return;
-    const auto residueOf = [&](const Onset& onset) {
-        const double residue = std::fmod(onset.time - score_.barsFrom, grid);
-        return residue < 0 ? residue + grid : residue;
-    };
-    std::array<int, grid> residues{};
-    for (const Onset& onset : score_.onsets) {
-        ++residues[static_cast<std::size_t>(std::lround(residueOf(onset))) % grid];
-    }
-    int best = 0;
-    int bestCount = -1;
-    for (int centre = 0; centre < grid; ++centre) {
-        int count = 0;
-        for (int step = -near; step <= near; ++step) count += residues[(centre + step + grid) % grid];
-        if (count > bestCount) best = centre, bestCount = count;
-    }
-    const auto onsets = static_cast<double>(score_.onsets.size());
-    if (bestCount < nearlyAll * onsets) return;
-    // A song on the grid has no offset, whatever a few of its onsets do.
-    const auto onTheGrid = std::ranges::count_if(score_.onsets, [&](const Onset& onset) {
-        return std::abs(std::remainder(residueOf(onset), grid)) < 1;
-    });
-    if (2.0 * static_cast<double>(onTheGrid) >= onsets) return;
-    // The offset is the mean of the onsets near the common point, from -1/2 to 1/2 of a sixteenth.
-    double sum = 0;
-    int count = 0;
-    for (const Onset& onset : score_.onsets) {
-        const double fromBest = std::remainder(residueOf(onset) - best, grid);
-        if (std::abs(fromBest) > near + 0.5) continue;
-        sum += fromBest;
-        ++count;
-    }
-    double offset = best + sum / std::max(1, count);
-    if (offset > grid / 2.0) offset -= grid;
-    if (std::abs(offset) < 1) return;
-    // The bars begin with the first note or before it, and an early song's silent first measure is left
-    // out. A first note a little earlier than the others begins the first bar.
-    double from = score_.barsFrom + offset;
-    if (from < 0) from += openingMeasure();
-    const double first = score_.onsets.front().time;
-    if (from < 0 || from > first + minimum_time_to_draw) return;
-    score_.barsFrom = std::min(from, first);
-}
-
-void Engraver::bringDownbeatsOntoBarLines() {
-    auto& onsets = score_.onsets;
-    if (onsets.empty()) return;
-    constexpr double off = minimum_time_to_draw;  // how far from its bar line a downbeat may be played
-    constexpr double into = 192;                  // how long into the bar each of its notes must sound
-    const auto soundsInto = [&](const Onset& onset, double line) {
-        bool any = false;
-        for (const auto& notes : onset.notes) {
-            for (const Pair& pair : notes) {
-                if (onset.time + pair.length < line + into - tolerance) return false;
-                any = true;
-            }
-        }
-        return any;
-    };
-    std::vector<double> moveTo(onsets.size(), -1);
-    std::vector<std::pair<double, double>> lateUntil;  // bar line, the latest onset brought back to it
-    for (const double line : barLines()) {
-        const auto first = std::ranges::lower_bound(onsets, line - tolerance, {}, &Onset::time);
-        const auto at = static_cast<std::size_t>(first - onsets.begin());
-        for (std::size_t k = at; k-- > 0 && onsets[k].time >= line - off - tolerance;) {
-            if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
-            moveTo[k] = line;
-        }
-        double latest = -1;
-        for (std::size_t k = at; k < onsets.size() && onsets[k].time <= line + off + tolerance; ++k) {
-            if (std::abs(onsets[k].time - line) <= tolerance) continue;
-            if (!soundsInto(onsets[k], line)) break;
-            moveTo[k] = line;
-            latest = onsets[k].time;
-        }
-        if (latest >= 0) lateUntil.emplace_back(line, latest);
-    }
-    if (std::ranges::all_of(moveTo, [](double time) { return time < 0; })) return;
-
-    // A note of the bar before that ends as the late downbeat comes ends at the bar line.
-    for (std::size_t k = 0; k < onsets.size() && !lateUntil.empty(); ++k) {
-        if (moveTo[k] >= 0) continue;
-        for (auto& notes : onsets[k].notes) {
-            for (Pair& pair : notes) {
-                const double end = onsets[k].time + pair.length;
-                const auto after = std::ranges::lower_bound(lateUntil, end - tolerance, {},
-                                                            [](const auto& late) { return late.first; });
-                if (after == lateUntil.begin()) continue;
-                const auto& [line, latest] = after[-1];
-                if (onsets[k].time < line && end > line + tolerance && end <= latest + tolerance)
-                    pair.length = line - onsets[k].time;
-            }
-        }
-    }
-    std::vector<Onset> written;
-    for (std::size_t k = 0; k < onsets.size(); ++k) {
-        Onset onset = std::move(onsets[k]);
-        if (moveTo[k] >= 0) {
-            const double shift = onset.time - moveTo[k];
-            for (auto& notes : onset.notes) {
-                for (Pair& pair : notes) pair.length += shift;
-            }
-            onset.time = moveTo[k];
-        }
-        if (written.empty() || std::abs(written.back().time - onset.time) > tolerance) {
-            written.push_back(std::move(onset));
-            continue;
-        }
-        // A rolled chord: a note struck twice sounds until the later end.
-        Onset& chord = written.back();
-        for (std::size_t staff = 0; staff < onset.notes.size() && staff < chord.notes.size(); ++staff) {
-            for (const Pair& pair : onset.notes[staff]) {
-                const auto same = std::ranges::find(chord.notes[staff], pair.midi, &Pair::midi);
-                if (same == chord.notes[staff].end()) {
-                    chord.notes[staff].push_back(pair);
-                } else {
-                    same->length = std::max(same->length, pair.length);
-                }
-            }
-        }
-    }
-    onsets = std::move(written);
 }
 
 void Engraver::beginBars() {

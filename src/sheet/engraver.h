@@ -13,7 +13,8 @@
 
 namespace sheet {
 
-/// Engraves the whole song. Inconsistencies found on the way go to `complain`.
+/// Engraves the whole song as `readPlayed` reads it; the engraver then writes the score that it is given.
+/// Inconsistencies found on the way go to `complain`.
 Engraving engrave(const Score& score, const std::function<void(const std::string&)>& complain = {});
 
 /// An entry of a staff's open beam group.
@@ -73,19 +74,6 @@ public:
 private:
     // The measure builder.
     void open();
-    /// The opening signature's beats and measure: 4/4 where the file gives none that can be written.
-    int openingBeats() const;
-    double openingMeasure() const;
-    /// Where the first bar line after the song's start falls.
-    double firstBarLine() const;
-    /// Every bar line up to the song's end, as the measures will fall.
-    std::vector<double> barLines() const;
-    /// A song whose every onset is the same small time off the beat is written as if it were on it: its
-    /// bars begin that much later or earlier.
-    void leaveOutCommonOffset();
-    /// An onset that a player plays a little before or after a bar line, of notes that sound on into the
-    /// bar, is written on the bar line; a rolled chord becomes one chord there.
-    void bringDownbeatsOntoBarLines();
     void beginBars();
     void engraveSection(int section);
     void close();
@@ -159,7 +147,7 @@ private:
 
     Bunch* bunchAt(int column, int staff);
 
-    Score score_;
+    const Score score_;
     std::function<void(const std::string&)> complain_;
     Engraving out_;
     std::vector<Stave> stv_;

@@ -43,8 +43,13 @@ struct Score {
     /// there. The silence before it is a short measure of its own, or nothing when shorter than a beat or
     /// about as long as a measure or longer.
     double barsFrom = 0;
+    /// Later copies of the opening signature, up to the first note: the bars begin at one of them instead
+    /// where more of the notes' downbeats fall on bar lines counted from there.
+    std::vector<double> barsMayBeginAt;
     double totalTime = 0;  ///< the song's end
-    int numerator = 4;     ///< in force at the first note
+    /// The grid onto which the song's times were rounded from its first note on; 0 for none.
+    double grid = 0;
+    int numerator = 4;  ///< in force at the first note
     int denominator = 4;
     int key = 0;
     std::vector<TimeChange> timeChanges;  ///< after the first note, in time order

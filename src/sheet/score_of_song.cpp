@@ -23,6 +23,8 @@ Score scoreOf(const SongSource& source) {
     const double toApp = 1024 / source.quarterTicks;
     score.leadingSilence = source.time_waste * toApp;
     score.barsFrom = source.barsFrom * toApp;
+    score.grid = source.grid * toApp;
+    for (const double time : source.barsMayBeginAt) score.barsMayBeginAt.push_back(time * toApp);
     std::map<int, int> staffOf;
     for (int staff = 0; staff < static_cast<int>(source.channels.size()); ++staff) {
         staffOf.emplace(source.channels[staff], staff);

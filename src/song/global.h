@@ -41,6 +41,7 @@ struct Globals {
     double quarterTicks = quarter_ticks_app;  ///< fileTicks in a quarter note
     double time_waste = 0;                    ///< the silence before the first note, in fileTicks
     double barsFrom = 0;                      ///< where the opening time signature stands, in fileTicks
+    std::vector<double> barsMayBeginAt;       ///< where copies of it stand before the first note
     Scale song_scale;                         ///< the song's own key
     ChannelStatistics channel_statistics;     ///< the instrument picker may change the programs
     PlayableChannels playable;

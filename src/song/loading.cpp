@@ -32,6 +32,7 @@ void takeSong(Song song) {
     global.quarterTicks = song.quarterTicks;
     global.time_waste = song.time_waste;
     global.barsFrom = song.barsFrom;
+    global.barsMayBeginAt = song.barsMayBeginAt;
     global.blockLength *= song.quarterTicks / quarter_ticks_app;
     global.song_scale = song.scale;
     global.sharp_or_bemol = getSharpBemol(song.scale);

@@ -56,22 +56,26 @@ SongEvent recordOf(const midi::Event& event) {
     return event.isMeta(midi::Meta::endOfTrack) ? noOp : skipped;
 }
 
-/// The time at which the time signature in force at the first note-on begins. A signature that only
-/// repeats the meter in force begins nothing.
-double findBarsFrom(const Records& records) {
+/// The time at which the time signature in force at the first note-on begins, and where it is repeated
+/// after that. A signature that only repeats the meter in force begins nothing of itself.
+void findBarsFrom(Song& song) {
     double time = 0;
-    double barsFrom = 0;
     const SongEvent* inForce = nullptr;
-    for (const SongEvent& record : records) {
+    for (const SongEvent& record : song.records) {
         time += record.eventDelta;
         if (record.isNoteOn()) break;
         if (record.eventType != eventTimeSignature) continue;
         const bool repeats = inForce && inForce->eventChannel == record.eventChannel &&
                              inForce->eventData1 == record.eventData1;
-        if (!repeats) barsFrom = time;
+        if (!repeats) {
+            song.barsFrom = time;
+            song.barsMayBeginAt.clear();
+        } else if (time > song.barsFrom &&
+                   (song.barsMayBeginAt.empty() || time > song.barsMayBeginAt.back())) {
+            song.barsMayBeginAt.push_back(time);
+        }
         inForce = &record;
     }
-    return barsFrom;
 }
 
 /// Returns the time that stood between the first record and the first note-on.
@@ -113,7 +117,7 @@ std::optional<Song> readSong(std::string_view bytes) {
     if (!file || file->tracks.empty()) return std::nullopt;
     Song song{.quarterTicks = static_cast<double>(file->division)};
     readTrack(song, file->tracks.front(), bytes.data());
-    song.barsFrom = findBarsFrom(song.records);
+    findBarsFrom(song);
     song.time_waste = takeLeadingSilence(song.records);
     song.records = separateRestruckNotes(song.records);
     return song;

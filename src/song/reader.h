@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "song/scales.h"
 #include "song/song_event.h"
@@ -25,6 +26,9 @@ struct Song {
     /// the song's bars are counted from there. A copy of the meter in force begins nothing. 0 when the
     /// file has none before its first note-on.
     double barsFrom = 0;
+    /// Where a copy of that meter stands later, still before the first note-on: the bars may be counted
+    /// from one of them instead, by where the notes' downbeats fall.
+    std::vector<double> barsMayBeginAt;
     Scale scale;  ///< from the first key signature; C major without one
     std::optional<UnknownStatus> firstUnknownStatus;
 };

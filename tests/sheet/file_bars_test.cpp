@@ -271,16 +271,16 @@ std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
                << ", ties " << drawn.ties << ", measures off " << drawn.measuresOff;
 }
 
-Drawn drawnOf(const sheet::Engraving& engraving) {
+Drawn drawnOf(const sheet::Engraving& engraving, int staff = 0) {
     Drawn drawn;
-    for (const sheet::Bunch* bunch : bunchesOf(engraving)) {
+    for (const sheet::Bunch* bunch : bunchesOf(engraving, staff)) {
         if (bunch->is_rest_not_note && bunch->rest.empty()) continue;
         drawn.flags += bunch->flag.empty() ? 0 : 1;
         drawn.dots += bunch->isDot ? 1 : 0;
         drawn.shortRests += bunch->is_rest_not_note && bunch->duration < 256 ? 1 : 0;
         for (const sheet::SingleNote& note : bunch->full) drawn.ties += note.tie_start ? 1 : 0;
     }
-    const std::vector<double> sums = measureSums(engraving);
+    const std::vector<double> sums = measureSums(engraving, staff);
     for (std::size_t measure = 0; measure < sums.size(); ++measure) {
         const sheet::Measure& row = engraving.barlines_info.at(measure + 1);
         drawn.measuresOff += std::abs(sums[measure] - (row.bar_end - row.bar_start)) > 1e-6 ? 1 : 0;
@@ -356,6 +356,22 @@ TEST(FileBars, OpenOnAPageThatShowsTheSignatureInForce) {
     }
 }
 
+TEST(FileBars, BeginTheBarsAtTheCopyOfTheSignatureThatTheDownbeatsFollow) {
+    // 4/4 again an eighth later, and bar-long chords from there.
+    Track track = Track().timeSignature(0, 4, 4).timeSignature(eighth, 4, 4);
+    for (int bar = 0; bar < 4; ++bar) {
+        for (const int note : {60, 64, 67}) track.note(eighth + bar * 4 * division, note, 4 * division);
+    }
+    const auto song = engraveSong(midiFile({track}), true);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->engraving.barlines_info[1].bar_start, 512);
+    EXPECT_EQ(drawnOf(song->engraving), Drawn{});
+    for (const sheet::Bunch* chord : bunchesOf(song->engraving)) {
+        if (chord->is_rest_not_note) continue;
+        EXPECT_TRUE(chord->is_start_of_bar) << "at " << chord->timeline_start;
+    }
+}
+
 TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
     const auto chords = [](int beats, const std::function<int(int)>& late,
                            const std::function<int(int)>& length, int from = 0) {
@@ -428,6 +444,41 @@ TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
              8, [](int) { return -20; }, quarterLong, whole),
          {},
          {60}},
+        {"only the first chord 20 ticks late",
+         chords(
+             8, [](int beat) { return beat == 0 ? 20 : 0; },
+             [](int beat) { return beat == 0 ? division - 20 : division; }),
+         {},
+         {60}},
+        {"a silent bar, then the first downbeat 30 ticks late",
+         chords(
+             8, [](int beat) { return beat == 0 ? 30 : 0; },
+             [](int beat) { return beat == 0 ? division - 30 : division; }, whole),
+         {},
+         {60, 60}},
+        {"every chord 25 ticks late, but the one after a silent bar on time",
+         [] {
+             Track track = Track().timeSignature(0, 4, 4);
+             for (const int beat : {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15}) {
+                 const int late = beat == 12 ? 0 : 25;
+                 for (const int note : {60, 64, 67})
+                     track.note(beat * division + late, note, division + 25 - late);
+             }
+             return track;
+         }(),
+         {},
+         {60, -1, 60}},
+        {"every chord struck a note at a time, 15 ticks apart",
+         [] {
+             Track track = Track().timeSignature(0, 4, 4);
+             for (int beat = 0; beat < 8; ++beat) {
+                 for (const int note : {0, 1, 2})
+                     track.note(beat * division + 15 * note, 60 + 4 * note, division - 15 * note);
+             }
+             return track;
+         }(),
+         {},
+         {60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -438,8 +489,9 @@ TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
         const auto bunches = bunchesOf(song->engraving);
         std::vector<int> downbeats;
         std::vector<const sheet::Bunch*> opening;
+        const double secondBar = song->engraving.barlines_info.at(1).bar_end;
         for (const sheet::Bunch* bunch : bunches) {
-            if (bunch->is_start_of_bar && bunch != bunches.front()) opening.push_back(bunch);
+            if (bunch->is_start_of_bar && bunch->timeline_start > secondBar - 1e-6) opening.push_back(bunch);
         }
         for (const sheet::Bunch* bunch : opening) {
             const auto fresh = std::ranges::find(bunch->full, false, &sheet::SingleNote::tied_end);
@@ -452,6 +504,129 @@ TEST(FileBars, WriteEveryBarWholeWithItsDownbeatOnTheBarLine) {
             downbeats[0] = opening[0]->full.at(0).midi_num;
         }
         EXPECT_EQ(downbeats, c.downbeats);
+    }
+}
+
+TEST(FileBars, StartAStaffWhereItsFirstNoteIsWritten) {
+    // A right hand of quarters from the start, and a left hand that comes in a little late in bar 2.
+    const int whole = 4 * division;
+    struct Case {
+        const char* what;
+        std::vector<std::array<int, 2>> left;  // onset and length, in ticks
+    };
+    const std::vector<Case> cases{
+        {"two whole notes 35 and 25 ticks late", {{whole + 35, 1895}, {2 * whole + 25, 1895}}},
+        {"a late first note, then quarters on the beat",
+         {{whole + 35, division - 35},
+          {whole + division, division},
+          {whole + 2 * division, division},
+          {whole + 3 * division, division},
+          {2 * whole, division}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Track track = Track().timeSignature(0, 4, 4);
+        for (int beat = 0; beat < 12; ++beat) track.note(beat * division, 72 + beat % 3, division);
+        for (const auto [tick, length] : c.left) track.note(tick, 48, length, 2);
+        const auto song = engraveSong(midiFile({track}), true);
+        ASSERT_TRUE(song);
+        EXPECT_THAT(song->complaints, SizeIs(0));
+        for (int staff = 0; staff < 2; ++staff) {
+            SCOPED_TRACE(staff);
+            const Drawn drawn = drawnOf(song->engraving, staff);
+            EXPECT_EQ(drawn.shortRests, 0);
+            EXPECT_EQ(drawn.measuresOff, 0);
+        }
+        // The left hand's notes stand on the beats, the first at bar 2's start.
+        const double bar2 = song->engraving.barlines_info.at(2).bar_start;
+        std::vector<double> left;
+        for (const sheet::Bunch* bunch : bunchesOf(song->engraving, 1)) {
+            if (bunch->is_rest_not_note || bunch->full.at(0).tied_end) continue;
+            left.push_back(bunch->timeline_start - bar2);
+        }
+        ASSERT_EQ(left.size(), c.left.size());
+        for (std::size_t note = 0; note < left.size(); ++note) {
+            EXPECT_EQ(std::fmod(left[note], sheet::quarter), 0) << "note " << note << " at " << left[note];
+        }
+        EXPECT_EQ(left.front(), 0);
+    }
+}
+
+TEST(FileBars, TakeACommonOffsetOnlyWhereItHolds) {
+    struct Case {
+        const char* what;
+        std::string file;
+        double barsFrom;  // where bar 1 begins, in appTicks
+        std::vector<double> lengths;
+        int key = 0;  // of the last bar listed
+    };
+    // Two-note chords split 6 ticks apart, 19 ticks late, at 192 a quarter: the bars begin with the first
+    // chord, on the file's grid of 6 ticks.
+    Track split = Track().timeSignature(0, 4, 4);
+    for (int beat = 0; beat < 16; ++beat) split.note(beat * 192 + 19, 60, 170).note(beat * 192 + 25, 64, 164);
+    // A silent bar, then chords on the last third of each beat.
+    Track thirds = Track().timeSignature(0, 4, 4);
+    for (int beat = 0; beat < 12; ++beat) {
+        for (const int note : {60, 64, 67}) thirds.note(4 * division + beat * division + 320, note, 160);
+    }
+    // A silent bar, then chords 20 ticks early, and 3/4 in a new key after two bars of them.
+    Track early = Track().timeSignature(0, 4, 4).timeSignature(12 * division, 3, 4).key(12 * division, 2);
+    for (int beat = 0; beat < 14; ++beat) {
+        for (const int note : {60, 64, 67}) early.note(4 * division + beat * division - 20, note, division);
+    }
+    const std::vector<Case> cases{
+        {"split chords played late", midiFile({split}, 192), 96, {4096, 4096, 4096, 4096}},
+        {"chords on the last third of each beat", midiFile({thirds}), 0, {4096, 4096, 4096, 4096}},
+        {"chords a little early, then a new meter and key",
+         midiFile({early}),
+         4096 - 32,
+         {4096, 4096, 3072, 3072},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto song = engraveSong(c.file, true);
+        ASSERT_TRUE(song);
+        EXPECT_EQ(drawnOf(song->engraving).measuresOff, 0);
+        const auto& rows = song->engraving.barlines_info;
+        ASSERT_GT(rows.size(), c.lengths.size());
+        EXPECT_EQ(rows[1].bar_start, c.barsFrom);
+        std::vector<double> lengths;
+        for (std::size_t bar = 1; bar <= c.lengths.size(); ++bar)
+            lengths.push_back(rows[bar].bar_end - rows[bar].bar_start);
+        EXPECT_EQ(lengths, c.lengths);
+        EXPECT_EQ(rows[c.lengths.size()].bar_key, c.key);
+    }
+}
+
+TEST(FileBars, KeepARunOfSixtyFourthsARun) {
+    // Each note of the arpeggio sounds on to the end of the bar; a run struck and released note by note.
+    const int whole = 4 * division;
+    const std::vector<int> notes{45, 50, 53, 56, 59, 62, 65, 68};
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "released");
+        Track track = Track().timeSignature(0, 4, 4);
+        for (int beat = 0; beat < 4; ++beat) track.note(beat * division, 72, division);
+        for (std::size_t n = 0; n < notes.size(); ++n) {
+            const int tick = whole + 30 * static_cast<int>(n);
+            track.note(tick, notes[n], held ? whole - 30 * static_cast<int>(n) : 30);
+        }
+        if (!held) track.note(whole + 240, 70, whole - 240);
+        const auto song = engraveSong(midiFile({track}), true);
+        ASSERT_TRUE(song);
+        std::vector<std::pair<double, int>> struck;  // written value, notes struck
+        for (const sheet::Bunch* bunch : bunchesOf(song->engraving)) {
+            if (bunch->timeline_start < 4096 || bunch->timeline_start >= 4096 + 512) continue;
+            const auto fresh = std::ranges::count(bunch->full, false, &sheet::SingleNote::tied_end);
+            if (fresh > 0) struck.emplace_back(bunch->duration, static_cast<int>(fresh));
+        }
+        ASSERT_THAT(struck, SizeIs(notes.size()));
+        for (std::size_t n = 0; n < struck.size(); ++n) {
+            if (n + 1 < struck.size()) {
+                EXPECT_EQ(struck[n].first, 64) << "note " << n;
+            }
+            EXPECT_EQ(struck[n].second, 1) << "note " << n;
+        }
     }
 }
 

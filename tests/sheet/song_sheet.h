@@ -59,7 +59,8 @@ inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool impo
     int played = song::allChannels;
     if (staves.size() > 2) staves.resize(1), played = staves[0];
 
-    song::quantise(song->records, song::gridStep(64, song->quarterTicks, imported));
+    const double grid = song::gridStep(64, song->quarterTicks, imported);
+    song::quantise(song->records, grid);
     const song::Opening opening = song::findOpening(song->records);
     const song::Cut cut = song::cutSections(song->records, song::fallingNoteRule(channels, played, 0));
 
@@ -69,6 +70,8 @@ inline std::optional<EngravedSong> engraveSong(std::string_view bytes, bool impo
                                      .quarterTicks = song->quarterTicks,
                                      .time_waste = song->time_waste,
                                      .barsFrom = song->barsFrom,
+                                     .barsMayBeginAt = song->barsMayBeginAt,
+                                     .grid = grid,
                                      .opening = opening,
                                      .imported = imported});
     const auto complain = [&](const std::string& problem) { engraved.complaints.push_back(problem); };

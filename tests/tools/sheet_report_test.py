@@ -61,8 +61,9 @@ WRITTEN_COUNTS = {"bars": 5, "bars off their meter": 0, "notes of a 32nd or shor
 # roll as a chain of short tied values, and the bar runs over its meter.
 STRUCK_APART = [note for bar in (0, BAR) for note in
                 [(bar, 960, 55), (bar + 960, 960, 60), (bar + 975, 945, 64), (bar + 990, 930, 67)]]
-STRUCK_APART_COUNTS = {"bars": 2, "bars off their meter": 2, "notes of a 32nd or shorter": 6,
-                       "rests of a 32nd or shorter": 0, "dots": 4, "ties over bar lines": 0,
+# The notes struck apart are one chord, and each bar holds its meter.
+STRUCK_APART_COUNTS = {"bars": 2, "bars off their meter": 0, "notes of a 32nd or shorter": 0,
+                       "rests of a 32nd or shorter": 0, "dots": 0, "ties over bar lines": 0,
                        "downbeats off their bar line": 0}
 
 

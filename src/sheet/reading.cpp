@@ -1,0 +1,442 @@
+#include "sheet/reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "sheet/engraver.h"
+
+namespace sheet {
+namespace {
+
+/// Times that should meet, but come out of divisions.
+constexpr double tolerance = 1e-6;
+constexpr double sixteenth = 256;
+/// The share of the onsets that a common offset must fit.
+constexpr double nearlyAll = 0.9;
+
+}  // namespace
+
+bool isUsableTime(int numerator, int denominator) {
+    constexpr int largestNumerator = 99;
+    constexpr int smallestNote = 32;
+    const bool powerOfTwo = denominator > 0 && (denominator & (denominator - 1)) == 0;
+    return numerator >= 1 && numerator <= largestNumerator && powerOfTwo && denominator <= smallestNote;
+}
+
+double measureOf(int numerator, int denominator) {
+    return numerator * 4 * quarter / denominator;
+}
+
+Before beforeTheOpening(double from, double measure, double beat) {
+    if (from <= 0) return Before::fromTheStart;
+    // A moment of silence is no measure, and a count-in of a measure or more in another meter is none
+    // either: the first bar is the opening signature's.
+    if (from < beat - tolerance || from > measure - minimum_time_to_draw) return Before::nothing;
+    return from < minimum_time_to_draw ? Before::fromTheStart : Before::shortMeasure;
+}
+
+namespace {
+
+/// The opening signature's beats and measure: 4/4 where the file gives none that can be written.
+int openingBeats(const Score& score) {
+    return isUsableTime(score.numerator, score.denominator) ? score.numerator : 4;
+}
+
+double openingMeasure(const Score& score) {
+    return isUsableTime(score.numerator, score.denominator) ? measureOf(score.numerator, score.denominator)
+                                                            : measureOf(4, 4);
+}
+
+/// Where the first bar line after the song's start falls.
+double firstBarLine(const Score& score) {
+    const double measure = openingMeasure(score);
+    const double beat = measure / openingBeats(score);
+    const double from = score.barsFrom;
+    switch (beforeTheOpening(from, measure, beat)) {
+        case Before::nothing: return from + measure;
+        case Before::shortMeasure: return from;
+        case Before::fromTheStart: break;
+    }
+    return measure;
+}
+
+/// Every bar line up to the song's end, as the measures will fall.
+std::vector<double> barLines(const Score& score) {
+    std::vector<double> lines;
+    double measure = openingMeasure(score);
+    std::size_t change = 0;
+    const auto& changes = score.timeChanges;
+    for (double line = firstBarLine(score);
+         line <= score.totalTime + measure && static_cast<int>(lines.size()) <= mostMeasures;
+         line += measure) {
+        lines.push_back(line);
+        const TimeChange* due = nullptr;
+        while (change < changes.size() && changes[change].time <= line + tolerance) due = &changes[change++];
+        if (due && isUsableTime(due->numerator, due->denominator))
+            measure = measureOf(due->numerator, due->denominator);
+    }
+    return lines;
+}
+
+/// The notes of `onset` join those of `chord`: each note still ends where it ended, and a note struck twice
+/// sounds until the later end.
+void joinInto(Onset& chord, const Onset& onset) {
+    if (chord.notes.size() < onset.notes.size()) chord.notes.resize(onset.notes.size());
+    for (std::size_t staff = 0; staff < onset.notes.size(); ++staff) {
+        for (Pair pair : onset.notes[staff]) {
+            pair.length += onset.time - chord.time;
+            const auto same = std::ranges::find(chord.notes[staff], pair.midi, &Pair::midi);
+            if (same == chord.notes[staff].end()) {
+                chord.notes[staff].push_back(pair);
+            } else {
+                same->length = std::max(same->length, pair.length);
+            }
+        }
+    }
+}
+
+/// Every time of the song from its first note on moves by `shift`.
+void moveTheSong(Score& score, double shift) {
+    for (Onset& onset : score.onsets) onset.time += shift;
+    for (TimeChange& change : score.timeChanges) change.time += shift;
+    for (KeyChange& change : score.keyChanges) change.time += shift;
+    for (ClefNote& note : score.clefNotes) note.time += shift;
+    score.leadingSilence += shift;
+    score.totalTime += shift;
+}
+
+/// The song's times after its first note were rounded onto a grid that starts at the first note, and the
+/// silence before it was not: a first note played a little late would put every later one off the file's
+/// own grid. The first note is rounded onto it too.
+void putOntoTheFilesGrid(Score& score) {
+    if (score.grid <= 0 || score.onsets.empty()) return;
+    const double silence = score.leadingSilence;
+    const double shift = std::floor(silence / score.grid + 0.5) * score.grid - silence;
+    if (std::abs(shift) > tolerance) moveTheSong(score, shift);
+}
+
+/// A time from where the bars begin that a sixteenth or a third of a beat falls on, within what the grid
+/// of the song's times rounds.
+bool isWrittenPlace(const Score& score, double time) {
+    const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+    return std::abs(std::remainder(time, sixteenth)) <= rounding ||
+           std::abs(std::remainder(time, quarter / 3)) <= rounding;
+}
+
+/// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
+/// one chord, which begins with the first of them. A written 64th is no moment, nor a little less, a roll is
+/// over within a 32nd and stands apart from the staff's other notes, and notes of a run or of an ornament
+/// end as the next one is struck. Each hand strikes its own.
+void joinChords(Score& score) {
+    constexpr double moment = 48;
+    constexpr double longestRoll = 96;
+    constexpr double apart = 2 * moment;
+    auto& onsets = score.onsets;
+    const auto plays = [&](std::size_t k, std::size_t staff) {
+        return staff < onsets[k].notes.size() && !onsets[k].notes[staff].empty();
+    };
+    // For each onset and staff, the onset whose chord its notes join.
+    std::vector<std::vector<std::size_t>> into(onsets.size(),
+                                               std::vector<std::size_t>(score.channels.size()));
+    for (std::size_t staff = 0; staff < score.channels.size(); ++staff) {
+        std::vector<std::size_t> struck;
+        for (std::size_t k = 0; k < onsets.size(); ++k) {
+            into[k][staff] = k;
+            if (plays(k, staff)) struck.push_back(k);
+        }
+        for (std::size_t first = 0; first < struck.size();) {
+            // The group of onsets that follow each other within a moment, their notes sounding on.
+            std::size_t last = first;
+            double soundsUntil = std::numeric_limits<double>::infinity();
+            const auto endOf = [&](std::size_t k) {
+                double end = std::numeric_limits<double>::infinity();
+                for (const Pair& pair : onsets[k].notes[staff])
+                    end = std::min(end, onsets[k].time + pair.length);
+                return end;
+            };
+            soundsUntil = endOf(struck[first]);
+            while (last + 1 < struck.size()) {
+                const double next = onsets[struck[last + 1]].time;
+                if (next - onsets[struck[last]].time >= moment - tolerance ||
+                    next - onsets[struck[first]].time >= longestRoll - tolerance ||
+                    soundsUntil <= next + tolerance)
+                    break;
+                ++last;
+                soundsUntil = std::min(soundsUntil, endOf(struck[last]));
+            }
+            const bool alone =
+                (first == 0 || onsets[struck[first]].time - onsets[struck[first - 1]].time >= apart) &&
+                (last + 1 == struck.size() ||
+                 onsets[struck[last + 1]].time - onsets[struck[last]].time >= apart);
+            if (last > first && alone) {
+                // The chord stands with its first note, or, when that stands on no written place, with the
+                // first of its notes that does: a roll may be played before the beat.
+                const auto written = [&](std::size_t member) {
+                    return isWrittenPlace(score, onsets[struck[member]].time - score.barsFrom);
+                };
+                std::size_t at = first;
+                for (std::size_t member = first + 1; member <= last && !written(at); ++member) {
+                    if (written(member)) at = member;
+                }
+                for (std::size_t member = first; member <= last; ++member)
+                    into[struck[member]][staff] = struck[at];
+            }
+            first = last + 1;
+        }
+    }
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        for (std::size_t staff = 0; staff < score.channels.size(); ++staff) {
+            const std::size_t chord = into[k][staff];
+            if (chord == k || !plays(k, staff)) continue;
+            Onset part{.time = onsets[k].time,
+                       .notes = std::vector<std::vector<Pair>>(onsets[k].notes.size())};
+            part.notes[staff] = std::move(onsets[k].notes[staff]);
+            onsets[k].notes[staff].clear();
+            joinInto(onsets[chord], part);
+        }
+    }
+    // An onset whose notes all joined another chord is gone.
+    std::vector<Onset> kept;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        const bool joinedAll =
+            std::ranges::any_of(into[k], [k](std::size_t chord) { return chord != k; }) &&
+            std::ranges::all_of(onsets[k].notes, [](const auto& notes) { return notes.empty(); });
+        if (!joinedAll) kept.push_back(std::move(onsets[k]));
+    }
+    onsets = std::move(kept);
+}
+
+/// A file may state its opening meter again before its first note: its bars begin at the copy from which
+/// the most of the notes' onsets fall on bar lines, or a little off them, up to the first change of meter;
+/// at the first copy when no other counts more.
+void chooseWhereBarsBegin(Score& score) {
+    if (score.barsMayBeginAt.empty()) return;
+    const double measure = openingMeasure(score);
+    const double until = score.timeChanges.empty() ? score.totalTime : score.timeChanges.front().time;
+    const auto downbeats = [&](double from) {
+        return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+            const bool plays =
+                std::ranges::any_of(onset.notes, [](const auto& notes) { return !notes.empty(); });
+            return plays && onset.time < until &&
+                   std::abs(std::remainder(onset.time - from, measure)) < minimum_time_to_draw;
+        });
+    };
+    auto most = downbeats(score.barsFrom);
+    for (const double from : score.barsMayBeginAt) {
+        if (const auto count = downbeats(from); count > most) score.barsFrom = from, most = count;
+    }
+}
+
+/// How far each onset lies from the grid of sixteenths counted from where the bars begin, from -1/2 to 1/2
+/// of a sixteenth.
+std::vector<double> offTheSixteenths(const Score& score) {
+    std::vector<double> off;
+    off.reserve(score.onsets.size());
+    for (const Onset& onset : score.onsets)
+        off.push_back(std::remainder(onset.time - score.barsFrom, sixteenth));
+    return off;
+}
+
+/// The middle one of the values.
+double middleOf(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// The offset that puts nearly every onset on a written place, a sixteenth or a third of a beat, within
+/// what the grid of the song's times rounds: 0 when most stand on one already, none when no offset does.
+/// Triplets keep the time of a sixteenth from being common to nearly all onsets.
+std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vector<double>& off) {
+    const auto fits = [&](double offset) {
+        return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+            return isWrittenPlace(score, onset.time - score.barsFrom - offset);
+        });
+    };
+    const auto onsets = static_cast<double>(score.onsets.size());
+    const auto unmoved = fits(0);
+    if (2.0 * static_cast<double>(unmoved) >= onsets) return 0;
+    std::vector<long> candidates;
+    for (const double value : off) candidates.push_back(std::lround(value));
+    std::ranges::sort(candidates);
+    const auto [end, _] = std::ranges::unique(candidates);
+    candidates.erase(end, candidates.end());
+    long best = 0;
+    auto bestFits = unmoved;
+    for (const long candidate : candidates) {
+        const auto count = fits(static_cast<double>(candidate));
+        if (count > bestFits || (count == bestFits && std::abs(candidate) < std::abs(best)))
+            best = candidate, bestFits = count;
+    }
+    // A song whose every written place is moved by the offset fits it as well as it fits none: a few of
+    // its onsets may stand where a dotted rhythm against triplets puts them.
+    constexpr double mostPlaces = 0.85;
+    if (best == 0 || static_cast<double>(bestFits) < mostPlaces * onsets) return std::nullopt;
+    // The onsets played so: the middle one of them.
+    std::vector<double> near;
+    for (const double value : off) {
+        if (std::abs(value - static_cast<double>(best)) <= 1) near.push_back(value);
+    }
+    return middleOf(std::move(near));
+}
+
+/// The offset of a song whose onsets are scattered around a common point off the grid of sixteenths; 0 for
+/// none.
+double offsetOfScatteredOnsets(const Score& score, const std::vector<double>& off) {
+    constexpr int grid = static_cast<int>(sixteenth);
+    constexpr int near = 40;
+    std::array<int, grid> residues{};
+    for (const double value : off) ++residues[static_cast<std::size_t>((std::lround(value) + grid) % grid)];
+    int best = 0;
+    int bestCount = -1;
+    for (int centre = 0; centre < grid; ++centre) {
+        int count = 0;
+        for (int step = -near; step <= near; ++step) count += residues[(centre + step + grid) % grid];
+        if (count > bestCount) best = centre, bestCount = count;
+    }
+    const auto onsets = static_cast<double>(score.onsets.size());
+    if (bestCount < nearlyAll * onsets) return 0;
+    // A song on the grid has no offset, whatever a few of its onsets do.
+    const auto onTheGrid = std::ranges::count_if(off, [](double value) { return std::abs(value) < 1; });
+    if (2.0 * static_cast<double>(onTheGrid) >= onsets) return 0;
+    // The middle one of the onsets near the common point: a few played apart from the others move it not.
+    std::vector<double> near_;
+    for (const double value : off) {
+        const double fromBest = std::remainder(value - best, grid);
+        if (std::abs(fromBest) <= near + 0.5) near_.push_back(fromBest);
+    }
+    return std::remainder(best + middleOf(std::move(near_)), grid);
+}
+
+/// A song whose every onset is the same small time off the beat is written as if it were on it: its bars,
+/// and the signatures that the file gives after its first note, begin that much later or earlier.
+void leaveOutCommonOffset(Score& score) {
+    constexpr std::size_t fewestOnsets = 8;
+    if (score.onsets.size() < fewestOnsets) return;
+    const std::vector<double> off = offTheSixteenths(score);
+    const double offset = offsetOfWrittenPlaces(score, off).value_or(offsetOfScatteredOnsets(score, off));
+    if (std::abs(offset) < 1) return;
+    // The bars begin with the first note or before it, and an early song's silent first measure is left
+    // out. A first note a little earlier than the others begins the first bar.
+    double from = score.barsFrom + offset;
+    if (from < 0) from += openingMeasure(score);
+    const double first = score.onsets.front().time;
+    if (from < 0 || from > first + minimum_time_to_draw) return;
+    const double moved = std::remainder(std::min(from, first) - score.barsFrom, openingMeasure(score));
+    score.barsFrom = std::min(from, first);
+    for (TimeChange& change : score.timeChanges) change.time += moved;
+    for (KeyChange& change : score.keyChanges) change.time += moved;
+}
+
+/// An onset that a player plays a little before or after a bar line, of notes that sound on into the bar,
+/// is written on the bar line; a rolled chord becomes one chord there.
+void bringDownbeatsOntoBarLines(Score& score) {
+    auto& onsets = score.onsets;
+    if (onsets.empty()) return;
+    // The silence before the first note ends where the first note is written.
+    const bool silenceToTheFirst = std::abs(score.leadingSilence - onsets.front().time) <= tolerance;
+    constexpr double off = minimum_time_to_draw;  // how far from its bar line a downbeat may be played
+    constexpr double into = 192;                  // how long into the bar each of its notes must sound
+    const auto soundsInto = [&](const Onset& onset, double line) {
+        bool any = false;
+        for (const auto& notes : onset.notes) {
+            for (const Pair& pair : notes) {
+                if (onset.time + pair.length < line + into - tolerance) return false;
+                any = true;
+            }
+        }
+        return any;
+    };
+    // An onset at which no staff begins a note moves nothing.
+    const auto silent = [](const Onset& onset) {
+        return std::ranges::all_of(onset.notes, [](const auto& notes) { return notes.empty(); });
+    };
+    std::vector<double> moveTo(onsets.size(), -1);
+    std::vector<std::pair<double, double>> lateUntil;  // bar line, the latest onset brought back to it
+    for (const double line : barLines(score)) {
+        const auto first = std::ranges::lower_bound(onsets, line - tolerance, {}, &Onset::time);
+        const auto at = static_cast<std::size_t>(first - onsets.begin());
+        for (std::size_t k = at; k-- > 0 && onsets[k].time >= line - off - tolerance;) {
+            if (silent(onsets[k])) continue;
+            if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
+            moveTo[k] = line;
+        }
+        // After a note of its staff on the bar line itself, a note a 64th later is written so.
+        std::vector<bool> struck;
+        for (std::size_t k = at; k < onsets.size() && onsets[k].time <= line + tolerance; ++k) {
+            struck.resize(std::max(struck.size(), onsets[k].notes.size()));
+            for (std::size_t staff = 0; staff < onsets[k].notes.size(); ++staff)
+                if (!onsets[k].notes[staff].empty()) struck[staff] = true;
+        }
+        const auto followsOnTheLine = [&](const Onset& onset) {
+            for (std::size_t staff = 0; staff < onset.notes.size() && staff < struck.size(); ++staff)
+                if (struck[staff] && !onset.notes[staff].empty()) return true;
+            return false;
+        };
+        double latest = -1;
+        for (std::size_t k = at; k < onsets.size() && onsets[k].time <= line + off + tolerance; ++k) {
+            if (std::abs(onsets[k].time - line) <= tolerance || silent(onsets[k])) continue;
+            if (onsets[k].time >= line + off - tolerance && followsOnTheLine(onsets[k])) break;
+            if (!soundsInto(onsets[k], line)) break;
+            moveTo[k] = line;
+            latest = onsets[k].time;
+        }
+        if (latest >= 0) lateUntil.emplace_back(line, latest);
+    }
+    if (std::ranges::all_of(moveTo, [](double time) { return time < 0; })) return;
+
+    // A note of the bar before that ends as the late downbeat comes ends at the bar line.
+    for (std::size_t k = 0; k < onsets.size() && !lateUntil.empty(); ++k) {
+        if (moveTo[k] >= 0) continue;
+        for (auto& notes : onsets[k].notes) {
+            for (Pair& pair : notes) {
+                const double end = onsets[k].time + pair.length;
+                const auto after = std::ranges::lower_bound(lateUntil, end - tolerance, {},
+                                                            [](const auto& late) { return late.first; });
+                if (after == lateUntil.begin()) continue;
+                const auto& [line, latest] = after[-1];
+                if (onsets[k].time < line && end > line + tolerance && end <= latest + tolerance)
+                    pair.length = line - onsets[k].time;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        if (moveTo[k] < 0) continue;
+        const double shift = onsets[k].time - moveTo[k];
+        for (auto& notes : onsets[k].notes) {
+            for (Pair& pair : notes) pair.length += shift;
+        }
+        onsets[k].time = moveTo[k];
+    }
+    // An onset without notes that the downbeat passed stays after it.
+    std::ranges::stable_sort(onsets, {}, &Onset::time);
+    std::vector<Onset> written;
+    for (Onset& onset : onsets) {
+        if (written.empty() || std::abs(written.back().time - onset.time) > tolerance) {
+            written.push_back(std::move(onset));
+            continue;
+        }
+        // A rolled chord.
+        joinInto(written.back(), onset);
+    }
+    onsets = std::move(written);
+    if (silenceToTheFirst) score.leadingSilence = onsets.front().time;
+}
+
+}  // namespace
+
+Score readPlayed(Score score) {
+    putOntoTheFilesGrid(score);
+    joinChords(score);
+    chooseWhereBarsBegin(score);
+    leaveOutCommonOffset(score);
+    bringDownbeatsOntoBarLines(score);
+    return score;
+}
+
+}  // namespace sheet
