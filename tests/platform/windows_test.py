@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""The Windows build under wine and Xvfb: the zip holds the game and its licences, the game opens its
-window, a song is chosen from the menu with the mouse, and the song sounds. Where to click is asked of
-the replay tool, which lays out the same screens.
+"""The Windows build under wine and Xvfb: the zip holds the game, its licences and a README for a Windows
+player, the game opens its window, a song is chosen from the menu with the mouse, the song sounds, and the
+player's data is where the README says. Where to click is asked of the replay tool, which lays out the same
+screens.
 
     windows_test.py ZIP REPLAY_TOOL
 """
+import glob
 import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -68,24 +72,46 @@ def sounds_now(raw):
         return any(sound.read())
 
 
+def data_folder(readme):
+    """The README of the zip is for a Windows player: it tells how to start the game and how to quit it,
+    and names the folder of the player's data, which is given back, below %APPDATA%."""
+    if b"\n" in readme.replace(b"\r\n", b""):
+        sys.exit("README.txt has lines that do not end as Windows ends them")
+    text = readme.decode()
+    for needed in ["double-click quorvel.exe", "Close the window"]:
+        if needed not in text:
+            sys.exit(f"README.txt does not say: {needed}")
+    if linux := re.search(r"\bapt\b|\bsudo\b|\./run|\./check", text):
+        sys.exit(f"README.txt speaks of Linux: {linux.group()}")
+    named = re.search(r"%APPDATA%\\(\w+)", text)
+    if not named:
+        sys.exit("README.txt does not name where the player's data is kept")
+    return named.group(1)
+
+
 def main(package, tool):
+    if not shutil.which("wine"):
+        sys.exit("wine is not installed: tools/install-packages wine installs it")
     work = tempfile.mkdtemp()
     archive = zipfile.ZipFile(package)
     # The licences' texts go with every copy of the game.
-    names = {name.split("/", 1)[-1] for name in archive.namelist()}
+    names = {name.split("/", 1)[-1]: name for name in archive.namelist()}
     licences = ("MIT", "OFL-1.1", "Apache-2.0", "Unicode")
-    missing = {"quorvel.exe", "NOTICE.md", *(f"licences/{name}.txt" for name in licences)}
-    missing -= names
+    missing = {"quorvel.exe", "README.txt", "NOTICE.md", *(f"licences/{name}.txt" for name in licences)}
+    missing -= names.keys()
     if missing:
         sys.exit(f"the zip lacks {', '.join(sorted(missing))}")
+    if "README.md" in names:
+        sys.exit("the zip holds the README of the Linux build")
+    data = data_folder(archive.read(names["README.txt"]))
     archive.extractall(work)
     program = next(os.path.join(root, "quorvel.exe") for root, _, names in os.walk(work) if "quorvel.exe" in names)
     raw = os.path.join(work, "sound.raw")
     env = dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="Z:" + raw.replace("/", "\\"))
     subprocess.run(["wineboot", "--init"], env=env, check=True, capture_output=True, timeout=300)
-    game = subprocess.Popen(["wine", program, "--data", "Z:" + os.path.join(work, "data").replace("/", "\\")],
-                            env=env, stderr=subprocess.DEVNULL)
+    # The game keeps its data where a player's would be, in the wine prefix's %APPDATA%.
+    game = subprocess.Popen(["wine", program], env=env, stderr=subprocess.DEVNULL)
     try:
         window = subprocess.run(["timeout", "120", "xdotool", "search", "--sync", "--name", "^Quorvel$"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
@@ -102,6 +128,9 @@ def main(package, tool):
         time.sleep(10)
         if not sounds_now(raw):
             sys.exit("the song did not sound")
+        kept = glob.glob(os.path.join(env["WINEPREFIX"], "drive_c/users/*/AppData/Roaming", data, "achievements.ini"))
+        if not kept:
+            sys.exit(f"the player's data is not in %APPDATA%\\{data}, as the README says")
         print("The Windows build played a song under wine.")
     finally:
         game.kill()
