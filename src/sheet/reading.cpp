@@ -262,6 +262,7 @@ std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vecto
     const auto unmoved = fits(0);
     if (2.0 * static_cast<double>(unmoved) >= onsets) return 0;
     std::vector<long> candidates;
+    candidates.reserve(off.size());
     for (const double value : off) candidates.push_back(std::lround(value));
     std::ranges::sort(candidates);
     const auto [end, _] = std::ranges::unique(candidates);
