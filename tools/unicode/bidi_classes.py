@@ -8,6 +8,8 @@ import re
 import sys
 from pathlib import Path
 
+from table_file import write_table
+
 LAST = 0x10FFFF
 # The classes by their short names, in the order of the enum that the game declares.
 NAMES = ["L", "R", "AL", "EN", "ES", "ET", "AN", "CS", "NSM", "BN", "B", "S", "WS", "ON",
@@ -51,11 +53,7 @@ def ranges(found):
 def main(data, output):
     rows = [f"    {{0x{first:04X}, 0x{last:04X}, BidiClass::{name}}},"
             for first, last, name in ranges(classes(Path(data).read_text(encoding="utf-8")))]
-    path = Path(output)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    text = "// Made from the character database when the game is built.\n" + "\n".join(rows) + "\n"
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.write_text(text, encoding="utf-8")
+    write_table(output, rows)
 
 
 if __name__ == "__main__":

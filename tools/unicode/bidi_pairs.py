@@ -9,6 +9,8 @@ its pair, taken at its canonical equivalent, so that two brackets pair up when t
 import sys
 from pathlib import Path
 
+from table_file import write_table
+
 
 def fields(text):
     """The fields of each line that holds data, without comments and blanks."""
@@ -43,8 +45,7 @@ def mirrors(text):
 
 def main(bracket_data, mirror_data, character_data, output):
     equivalents = canonical_equivalents(Path(character_data).read_text(encoding="utf-8"))
-    lines = ["// Made from the character database when the game is built.",
-             "constexpr BracketRow brackets[] = {"]
+    lines = ["constexpr BracketRow brackets[] = {"]
     lines += [f"    {{0x{character:04X}, 0x{opening:04X}, {'true' if opens else 'false'}}},"
               for character, opening, opens in brackets(Path(bracket_data).read_text(encoding="utf-8"),
                                                           equivalents)]
@@ -52,11 +53,7 @@ def main(bracket_data, mirror_data, character_data, output):
     lines += [f"    {{0x{character:04X}, 0x{mirror:04X}}},"
               for character, mirror in mirrors(Path(mirror_data).read_text(encoding="utf-8"))]
     lines.append("};")
-    path = Path(output)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    text = "\n".join(lines) + "\n"
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.write_text(text, encoding="utf-8")
+    write_table(output, lines)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import re
 import sys
 from pathlib import Path
 
+from table_file import write_table
+
 LINE = re.compile(r"^([0-9A-F]+)(?:\.\.([0-9A-F]+))?\s*;\s*(\w+)")
 KEPT = {0x09, 0x0A}
 
@@ -39,11 +41,7 @@ def main(properties, categories, output):
     invisible = set(listed(Path(properties).read_text(encoding="utf-8"), "Default_Ignorable_Code_Point"))
     invisible |= set(listed(Path(categories).read_text(encoding="utf-8"), "Cc"))
     rows = [f"    {{0x{first:04X}, 0x{last:04X}}}," for first, last in ranges(invisible - KEPT)]
-    path = Path(output)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    text = "// Made from the character database when the game is built.\n" + "\n".join(rows) + "\n"
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.write_text(text, encoding="utf-8")
+    write_table(output, rows)
 
 
 if __name__ == "__main__":
