@@ -100,14 +100,22 @@ void joinInto(Onset& chord, const Onset& onset) {
     }
 }
 
-/// Every time of the song from its first note on moves by `shift`.
+/// Every time of the song from its first note on moves by `shift`, and one that then stands on the grid
+/// stands on it exactly: a time that misses it by a rounding error would be a bar line missed.
 void moveTheSong(Score& score, double shift) {
-    for (Onset& onset : score.onsets) onset.time += shift;
-    for (TimeChange& change : score.timeChanges) change.time += shift;
-    for (KeyChange& change : score.keyChanges) change.time += shift;
-    for (ClefNote& note : score.clefNotes) note.time += shift;
-    score.leadingSilence += shift;
-    score.totalTime += shift;
+    const auto moved = [&](double& time) {
+        time += shift;
+        constexpr double roundingError = 1e-3;
+        if (score.grid <= 0) return;
+        const double onTheGrid = std::round(time / score.grid) * score.grid;
+        if (std::abs(onTheGrid - time) < roundingError) time = onTheGrid;
+    };
+    for (Onset& onset : score.onsets) moved(onset.time);
+    for (TimeChange& change : score.timeChanges) moved(change.time);
+    for (KeyChange& change : score.keyChanges) moved(change.time);
+    for (ClefNote& note : score.clefNotes) moved(note.time);
+    moved(score.leadingSilence);
+    moved(score.totalTime);
 }
 
 /// The song's times after its first note were rounded onto a grid that starts at the first note, and the
@@ -333,6 +341,48 @@ void leaveOutCommonOffset(Score& score) {
     for (KeyChange& change : score.keyChanges) change.time += moved;
 }
 
+/// The first note that a player strikes a moment late or early, in a song whose notes after it stand on
+/// their written places, is written on the place nearest it: a sixteenth or a third of a beat from where the
+/// bars begin. Its notes end where they ended, and the onsets without notes that it passes go with it.
+void putTheFirstNoteOnItsPlace(Score& score) {
+    auto& onsets = score.onsets;
+    const auto plays = [](const Onset& onset) {
+        return std::ranges::any_of(onset.notes, [](const auto& notes) { return !notes.empty(); });
+    };
+    const auto first = std::ranges::find_if(onsets, plays);
+    if (first == onsets.end()) return;
+    const auto next = std::find_if(first + 1, onsets.end(), plays);
+    if (next == onsets.end()) return;
+    const double from = score.barsFrom;
+    const double time = first->time - from;
+    double place = std::round(time / sixteenth) * sixteenth;
+    if (const double third = std::round(time / (quarter / 3)) * (quarter / 3);
+        std::abs(third - time) < std::abs(place - time))
+        place = third;
+    place += from;
+    const double shift = first->time - place;
+    if (std::abs(shift) <= tolerance || std::abs(shift) >= minimum_time_to_draw - tolerance) return;
+    if (place < 0 || next->time <= place + tolerance || !isWrittenPlace(score, next->time - from)) return;
+    for (const auto& notes : first->notes) {
+        for (const Pair& pair : notes)
+            if (pair.length + shift < minimum_time_to_draw) return;
+    }
+    const bool silenceToTheFirst = std::abs(score.leadingSilence - first->time) <= tolerance;
+    for (auto& notes : first->notes) {
+        for (Pair& pair : notes) pair.length += shift;
+    }
+    // The onsets without notes between the place and the note keep their order with it.
+    for (auto onset = onsets.begin(); onset != first; ++onset) {
+        if (onset->time > std::min(place, first->time) - tolerance) onset->time = place;
+    }
+    for (auto onset = first + 1; onset != next; ++onset) onset->time = std::max(onset->time, place);
+    for (ClefNote& note : score.clefNotes) {
+        if (std::abs(note.time - first->time) <= tolerance) note.time = place;
+    }
+    first->time = place;
+    if (silenceToTheFirst) score.leadingSilence = place;
+}
+
 /// An onset that a player plays a little before or after a bar line, of notes that sound on into the bar,
 /// is written on the bar line; a rolled chord becomes one chord there.
 void bringDownbeatsOntoBarLines(Score& score) {
@@ -435,6 +485,7 @@ Score readPlayed(Score score) {
     joinChords(score);
     chooseWhereBarsBegin(score);
     leaveOutCommonOffset(score);
+    putTheFirstNoteOnItsPlace(score);
     bringDownbeatsOntoBarLines(score);
     return score;
 }

@@ -232,7 +232,7 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const std::vector<Way> ways{
         {"every note 10 ticks late", late(10), 82},
         {"every note 25 ticks late", late(25), 82},
-        {"the first chord 20 ticks late", firstChordLate(20), 81},
+        {"the first chord 20 ticks late", firstChordLate(20), 83},
         {"every chord rolled, 6 ticks a note", rolled(6), 83},
     };
     for (const Way& way : ways) {
