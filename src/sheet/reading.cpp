@@ -110,7 +110,17 @@ void moveTheSong(Score& score, double shift) {
         const double onTheGrid = std::round(time / score.grid) * score.grid;
         if (std::abs(onTheGrid - time) < roundingError) time = onTheGrid;
     };
-    for (Onset& onset : score.onsets) moved(onset.time);
+    for (Onset& onset : score.onsets) {
+        moved(onset.time);
+        // The lengths were rounded onto the grid as well, and take the times' rounding errors.
+        for (auto& notes : onset.notes) {
+            for (Pair& pair : notes) {
+                if (score.grid <= 0) continue;
+                const double onTheGrid = std::round(pair.length / score.grid) * score.grid;
+                if (std::abs(onTheGrid - pair.length) < 1e-3) pair.length = onTheGrid;
+            }
+        }
+    }
     for (TimeChange& change : score.timeChanges) moved(change.time);
     for (KeyChange& change : score.keyChanges) moved(change.time);
     for (ClefNote& note : score.clefNotes) moved(note.time);
@@ -284,7 +294,38 @@ std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vecto
     // A song whose every written place is moved by the offset fits it as well as it fits none: a few of
     // its onsets may stand where a dotted rhythm against triplets puts them.
     constexpr double mostPlaces = 0.85;
-    if (best == 0 || static_cast<double>(bestFits) < mostPlaces * onsets) return std::nullopt;
+    if (best == 0) return std::nullopt;
+    if (static_cast<double>(bestFits) < mostPlaces * onsets) {
+        // A dotted sixteenth and a 32nd put many onsets on 32nds: the offset is then the one that puts the
+        // most notes on sixteenths and thirds, as chords and both hands meet on the beat, when it puts
+        // nearly every onset on a 32nd at least, and the song as given has few on them.
+        const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+        const auto onThirtySeconds = [&](double offset) {
+            return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+                const double time = onset.time - score.barsFrom - offset;
+                return isWrittenPlace(score, time) ||
+                       std::abs(std::remainder(time, sixteenth / 2)) <= rounding;
+            });
+        };
+        const auto notesOnWrittenPlaces = [&](double offset) {
+            std::size_t notes = 0;
+            for (const Onset& onset : score.onsets) {
+                if (!isWrittenPlace(score, onset.time - score.barsFrom - offset)) continue;
+                for (const auto& staff : onset.notes) notes += staff.size();
+            }
+            return notes;
+        };
+        if (2.0 * static_cast<double>(onThirtySeconds(0)) >= onsets) return std::nullopt;
+        std::size_t mostNotes = 0;
+        for (const long candidate : candidates) {
+            const auto notes = notesOnWrittenPlaces(static_cast<double>(candidate));
+            if (notes > mostNotes || (notes == mostNotes && std::abs(candidate) < std::abs(best)))
+                best = candidate, mostNotes = notes;
+        }
+        if (best == 0 ||
+            static_cast<double>(onThirtySeconds(static_cast<double>(best))) < mostPlaces * onsets)
+            return std::nullopt;
+    }
     // The onsets played so: the middle one of them.
     std::vector<double> near;
     for (const double value : off) {
@@ -361,7 +402,7 @@ void putTheFirstNoteOnItsPlace(Score& score) {
         place = third;
     place += from;
     const double shift = first->time - place;
-    if (std::abs(shift) <= tolerance || std::abs(shift) >= minimum_time_to_draw - tolerance) return;
+    if (std::abs(shift) <= tolerance || std::abs(shift) > minimum_time_to_draw + tolerance) return;
     if (place < 0 || next->time <= place + tolerance || !isWrittenPlace(score, next->time - from)) return;
     for (const auto& notes : first->notes) {
         for (const Pair& pair : notes)

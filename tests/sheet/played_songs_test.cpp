@@ -189,7 +189,6 @@ std::string barsOf(const sheet::Engraving& engraving) {
 struct Way {
     const char* what;
     std::function<void(Played&)> play;
-    int floor;  ///< how many songs are known to come out the same
 };
 
 struct Outcome {
@@ -230,10 +229,10 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const int songs = static_cast<int>(builtInSongs().size());
     ASSERT_GT(songs, 80);
     const std::vector<Way> ways{
-        {"every note 10 ticks late", late(10), 82},
-        {"every note 25 ticks late", late(25), 82},
-        {"the first chord 20 ticks late", firstChordLate(20), 83},
-        {"every chord rolled, 6 ticks a note", rolled(6), 83},
+        {"every note 10 ticks late", late(10)},
+        {"every note 25 ticks late", late(25)},
+        {"the first chord 20 ticks late", firstChordLate(20)},
+        {"every chord rolled, 6 ticks a note", rolled(6)},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
@@ -241,7 +240,7 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
         std::cout << way.what << ": " << outcome.equal << " of " << songs << " equal\n";
         for (const std::string& name : outcome.differ) std::cout << "  differs: " << name << '\n';
         if (!outcome.differ.empty()) std::cout << outcome.firstDifference << '\n';
-        EXPECT_GE(outcome.equal, way.floor);
+        EXPECT_EQ(outcome.equal, songs);
     }
 }
 

@@ -78,6 +78,10 @@ TEST(ReadPlayed, WritesAFirstNoteStruckAMomentOffOnItsPlace) {
          {{32, 63, 480}, {32, 67, 480}, {512, 63, 512}, {1024, 63, 512}},
          {{0, 512, 512}, {512, 1024}, {1024, 1536}},
          0},
+        {"a first downbeat a 64th late",
+         {{64, 60, 448}, {512, 62, 512}, {1024, 64, 512}},
+         {{0, 512}, {512, 1024}, {1024, 1536}},
+         0},
         {"a pickup on a third of a beat",
          {{700, 76, 324}, {1024, 75, 1024}},
          {{682.0 + 2.0 / 3, 1024}, {1024, 2048}},
@@ -117,6 +121,24 @@ TEST(ReadPlayed, PutsTheTimesOfASongMovedOntoItsGridExactlyOnIt) {
     score.grid = 32;
     for (const sheet::Onset& onset : sheet::readPlayed(score).onsets)
         EXPECT_EQ(std::fmod(onset.time, 32), 0) << onset.time;
+}
+
+TEST(ReadPlayed, LeavesOutTheOffsetOfADottedRhythmPlayedLate) {
+    // A dotted sixteenth and a 32nd against eighths, every note played the same time late.
+    for (const double late : {0.0, 32.0, 64.0, 96.0}) {
+        SCOPED_TRACE(late);
+        std::vector<SheetNote> notes;
+        for (int k = 0; k < 8; ++k) {
+            const double beat = k * 512 + late;
+            notes.push_back({beat, 76, 384});
+            notes.push_back({beat + 384, 74, 128});
+            notes.push_back({beat, 48, 512, 1});
+        }
+        sheet::Score score = scoreOf(notes, 2);
+        score.leadingSilence = late;
+        score.grid = 32;
+        EXPECT_EQ(sheet::readPlayed(score).barsFrom, late);
+    }
 }
 
 }  // namespace
