@@ -382,6 +382,76 @@ void leaveOutCommonOffset(Score& score) {
     for (KeyChange& change : score.keyChanges) change.time += moved;
 }
 
+/// A chord of both hands rolled as one: the notes that one hand strikes a moment after the other's, off any
+/// written place, while the other's still sound, join the chord where the roll began on a written place.
+/// A hand that strikes again within the roll plays its own notes, and is left so.
+void joinRollsAcrossHands(Score& score) {
+    constexpr double moment = 48;
+    constexpr double longestRoll = 96;
+    constexpr double apart = 2 * longestRoll;
+    auto& onsets = score.onsets;
+    const auto plays = [](const Onset& onset, std::size_t staff) {
+        return staff < onset.notes.size() && !onset.notes[staff].empty();
+    };
+    const auto silent = [](const Onset& onset) {
+        return std::ranges::all_of(onset.notes, [](const auto& notes) { return notes.empty(); });
+    };
+    const auto written = [&](double time) { return isWrittenPlace(score, time - score.barsFrom); };
+    // The staves that strike at each onset, as played.
+    std::vector<std::vector<bool>> strikes;
+    strikes.reserve(onsets.size());
+    for (const Onset& onset : onsets) {
+        std::vector<bool> staves(onset.notes.size());
+        for (std::size_t staff = 0; staff < staves.size(); ++staff) staves[staff] = plays(onset, staff);
+        strikes.push_back(std::move(staves));
+    }
+    const auto sameHand = [&](std::size_t a, std::size_t b) {
+        for (std::size_t staff = 0; staff < strikes[a].size() && staff < strikes[b].size(); ++staff)
+            if (strikes[a][staff] && strikes[b][staff]) return true;
+        return false;
+    };
+    std::vector<bool> joined(onsets.size(), false);
+    for (std::size_t k = 1; k < onsets.size(); ++k) {
+        const Onset& onset = onsets[k];
+        if (silent(onset) || written(onset.time)) continue;
+        // A hand that strikes again near the roll plays a run of its own: a roll stands apart.
+        bool again = false;
+        for (std::size_t j = k + 1; j < onsets.size() && onsets[j].time < onset.time + apart - tolerance; ++j)
+            again = again || sameHand(j, k);
+        for (std::size_t j = k; j-- > 0 && onsets[j].time > onset.time - apart + tolerance;)
+            again = again || sameHand(j, k);
+        if (again) continue;
+        std::optional<std::size_t> chord;
+        double later = onset.time;
+        for (std::size_t j = k; j-- > 0 && onsets[j].time >= onset.time - longestRoll + tolerance;) {
+            if (!joined[j] && silent(onsets[j])) continue;
+            if (later - onsets[j].time >= moment - tolerance) break;
+            if (sameHand(j, k)) break;
+            later = onsets[j].time;
+            if (!joined[j] && written(onsets[j].time)) {
+                chord = j;
+                break;
+            }
+        }
+        if (!chord) continue;
+        // The notes of the chord sound on as the roll goes up.
+        const bool soundOn = std::ranges::all_of(onsets[*chord].notes, [&](const auto& notes) {
+            return std::ranges::all_of(notes, [&](const Pair& pair) {
+                return onsets[*chord].time + pair.length > onset.time + tolerance;
+            });
+        });
+        if (!soundOn) continue;
+        joinInto(onsets[*chord], onset);
+        for (auto& notes : onsets[k].notes) notes.clear();
+        joined[k] = true;
+    }
+    std::vector<Onset> kept;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        if (!joined[k]) kept.push_back(std::move(onsets[k]));
+    }
+    onsets = std::move(kept);
+}
+
 /// The first note that a player strikes a moment late or early, in a song whose notes after it stand on
 /// their written places, is written on the place nearest it: a sixteenth or a third of a beat from where the
 /// bars begin. Its notes end where they ended, and the onsets without notes that it passes go with it.
@@ -526,6 +596,7 @@ Score readPlayed(Score score) {
     joinChords(score);
     chooseWhereBarsBegin(score);
     leaveOutCommonOffset(score);
+    joinRollsAcrossHands(score);
     putTheFirstNoteOnItsPlace(score);
     bringDownbeatsOntoBarLines(score);
     return score;
