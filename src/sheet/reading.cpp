@@ -146,11 +146,20 @@ bool isWrittenPlace(const Score& score, double time) {
            std::abs(std::remainder(time, quarter / 3)) <= rounding;
 }
 
+/// A chord that a staff's notes struck apart were joined into: where it stands, and where its last note was
+/// struck.
+struct Roll {
+    double chord = 0;
+    double last = 0;
+    std::size_t staff = 0;
+};
+
 /// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
 /// one chord, which begins with the first of them. A written 64th is no moment, nor a little less, a roll is
 /// over within a 32nd and stands apart from the staff's other notes, and notes of a run or of an ornament
 /// end as the next one is struck. Each hand strikes its own.
-void joinChords(Score& score) {
+std::vector<Roll> joinChords(Score& score) {
+    std::vector<Roll> rolls;
     constexpr double moment = 48;
     constexpr double longestRoll = 96;
     constexpr double apart = 2 * moment;
@@ -203,6 +212,7 @@ void joinChords(Score& score) {
                 }
                 for (std::size_t member = first; member <= last; ++member)
                     into[struck[member]][staff] = struck[at];
+                rolls.push_back({onsets[struck[at]].time, onsets[struck[last]].time, staff});
             }
             first = last + 1;
         }
@@ -227,6 +237,7 @@ void joinChords(Score& score) {
         if (!joinedAll) kept.push_back(std::move(onsets[k]));
     }
     onsets = std::move(kept);
+    return rolls;
 }
 
 /// A file may state its opening meter again before its first note: its bars begin at the copy from which
@@ -496,13 +507,14 @@ void putTheFirstNoteOnItsPlace(Score& score) {
 
 /// An onset that a player plays a little before or after a bar line, of notes that sound on into the bar,
 /// is written on the bar line; a rolled chord becomes one chord there.
-void bringDownbeatsOntoBarLines(Score& score) {
+void bringDownbeatsOntoBarLines(Score& score, const std::vector<Roll>& rolls) {
     auto& onsets = score.onsets;
     if (onsets.empty()) return;
     // The silence before the first note ends where the first note is written.
     const bool silenceToTheFirst = std::abs(score.leadingSilence - onsets.front().time) <= tolerance;
     constexpr double off = minimum_time_to_draw;  // how far from its bar line a downbeat may be played
-    constexpr double into = 192;                  // how long into the bar each of its notes must sound
+    constexpr double longestRoll = 96;
+    constexpr double into = 192;  // how long into the bar each of its notes must sound
     const auto soundsInto = [&](const Onset& onset, double line) {
         bool any = false;
         for (const auto& notes : onset.notes) {
@@ -526,6 +538,28 @@ void bringDownbeatsOntoBarLines(Score& score) {
             if (silent(onsets[k])) continue;
             if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
             moveTo[k] = line;
+        }
+        // A staff's roll that ends a moment before the bar line, sounding on over it, while another staff
+        // strikes on the line, was played before the downbeat: it is the downbeat's chord.
+        for (const Roll& roll : rolls) {
+            if (roll.last >= line - off - tolerance || roll.last < line - longestRoll - tolerance) continue;
+            const auto chord = std::ranges::lower_bound(onsets, roll.chord - tolerance, {}, &Onset::time);
+            if (chord == onsets.end() || std::abs(chord->time - roll.chord) > tolerance) continue;
+            const auto k = static_cast<std::size_t>(chord - onsets.begin());
+            const auto plays = [&](std::size_t j, std::size_t staff) {
+                return staff < onsets[j].notes.size() && !onsets[j].notes[staff].empty();
+            };
+            if (k >= at || moveTo[k] >= 0 || !soundsInto(onsets[k], line)) continue;
+            bool alone = true;
+            for (std::size_t staff = 0; staff < onsets[k].notes.size(); ++staff)
+                alone = alone && (staff == roll.staff || !plays(k, staff));
+            for (std::size_t j = k + 1; j < at; ++j) alone = alone && !plays(j, roll.staff);
+            bool onTheLine = false;
+            for (std::size_t j = at; j < onsets.size() && onsets[j].time <= line + off + tolerance; ++j) {
+                for (std::size_t staff = 0; staff < onsets[j].notes.size(); ++staff)
+                    onTheLine = onTheLine || (staff != roll.staff && plays(j, staff));
+            }
+            if (alone && onTheLine) moveTo[k] = line;
         }
         // After a note of its staff on the bar line itself, a note a 64th later is written so.
         std::vector<bool> struck;
@@ -593,12 +627,12 @@ void bringDownbeatsOntoBarLines(Score& score) {
 
 Score readPlayed(Score score) {
     putOntoTheFilesGrid(score);
-    joinChords(score);
+    const std::vector<Roll> rolls = joinChords(score);
     chooseWhereBarsBegin(score);
     leaveOutCommonOffset(score);
     joinRollsAcrossHands(score);
     putTheFirstNoteOnItsPlace(score);
-    bringDownbeatsOntoBarLines(score);
+    bringDownbeatsOntoBarLines(score, rolls);
     return score;
 }
 

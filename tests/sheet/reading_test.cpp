@@ -129,6 +129,19 @@ TEST(ReadPlayed, PutsTheTimesOfASongMovedOntoItsGridExactlyOnIt) {
         EXPECT_EQ(std::fmod(onset.time, 32), 0) << onset.time;
 }
 
+TEST(ReadPlayed, WritesARollPlayedBeforeTheBarLineOnTheDownbeat) {
+    // The left hand rolls its chord up to a moment before the bar line, where the right hand strikes.
+    const std::vector<SheetNote> roll{
+        {0, 60, 1024}, {0, 43, 2048, 1}, {3920, 48, 1200, 1}, {3960, 52, 1160, 1}, {4000, 55, 1120, 1}};
+    std::vector<SheetNote> withTheRightHand = roll;
+    withTheRightHand.push_back({4096, 72, 1024});
+    EXPECT_EQ(timesOf(sheet::readPlayed(scoreOf(withTheRightHand, 2))),
+              (std::vector<std::vector<double>>{{0, 1024, 2048}, {4096, 5120, 5120, 5120, 5120}}));
+    // Alone, the roll is a chord where it was played.
+    EXPECT_EQ(timesOf(sheet::readPlayed(scoreOf(roll, 2))),
+              (std::vector<std::vector<double>>{{0, 1024, 2048}, {3920, 5120, 5120, 5120}}));
+}
+
 TEST(ReadPlayed, LeavesOutTheOffsetOfADottedRhythmPlayedLate) {
     // A dotted sixteenth and a 32nd against eighths, every note played the same time late.
     for (const double late : {0.0, 32.0, 64.0, 96.0}) {
