@@ -100,14 +100,32 @@ void joinInto(Onset& chord, const Onset& onset) {
     }
 }
 
-/// Every time of the song from its first note on moves by `shift`.
+/// Every time of the song from its first note on moves by `shift`, and one that then stands on the grid
+/// stands on it exactly: a time that misses it by a rounding error would be a bar line missed.
 void moveTheSong(Score& score, double shift) {
-    for (Onset& onset : score.onsets) onset.time += shift;
-    for (TimeChange& change : score.timeChanges) change.time += shift;
-    for (KeyChange& change : score.keyChanges) change.time += shift;
-    for (ClefNote& note : score.clefNotes) note.time += shift;
-    score.leadingSilence += shift;
-    score.totalTime += shift;
+    const auto moved = [&](double& time) {
+        time += shift;
+        constexpr double roundingError = 1e-3;
+        if (score.grid <= 0) return;
+        const double onTheGrid = std::round(time / score.grid) * score.grid;
+        if (std::abs(onTheGrid - time) < roundingError) time = onTheGrid;
+    };
+    for (Onset& onset : score.onsets) {
+        moved(onset.time);
+        // The lengths were rounded onto the grid as well, and take the times' rounding errors.
+        for (auto& notes : onset.notes) {
+            for (Pair& pair : notes) {
+                if (score.grid <= 0) continue;
+                const double onTheGrid = std::round(pair.length / score.grid) * score.grid;
+                if (std::abs(onTheGrid - pair.length) < 1e-3) pair.length = onTheGrid;
+            }
+        }
+    }
+    for (TimeChange& change : score.timeChanges) moved(change.time);
+    for (KeyChange& change : score.keyChanges) moved(change.time);
+    for (ClefNote& note : score.clefNotes) moved(note.time);
+    moved(score.leadingSilence);
+    moved(score.totalTime);
 }
 
 /// The song's times after its first note were rounded onto a grid that starts at the first note, and the
@@ -128,11 +146,20 @@ bool isWrittenPlace(const Score& score, double time) {
            std::abs(std::remainder(time, quarter / 3)) <= rounding;
 }
 
+/// A chord that a staff's notes struck apart were joined into: where it stands, and where its last note was
+/// struck.
+struct Roll {
+    double chord = 0;
+    double last = 0;
+    std::size_t staff = 0;
+};
+
 /// Notes of a staff that a player strikes within a moment of each other, and that sound on together, are
 /// one chord, which begins with the first of them. A written 64th is no moment, nor a little less, a roll is
 /// over within a 32nd and stands apart from the staff's other notes, and notes of a run or of an ornament
 /// end as the next one is struck. Each hand strikes its own.
-void joinChords(Score& score) {
+std::vector<Roll> joinChords(Score& score) {
+    std::vector<Roll> rolls;
     constexpr double moment = 48;
     constexpr double longestRoll = 96;
     constexpr double apart = 2 * moment;
@@ -185,6 +212,7 @@ void joinChords(Score& score) {
                 }
                 for (std::size_t member = first; member <= last; ++member)
                     into[struck[member]][staff] = struck[at];
+                rolls.push_back({onsets[struck[at]].time, onsets[struck[last]].time, staff});
             }
             first = last + 1;
         }
@@ -209,6 +237,7 @@ void joinChords(Score& score) {
         if (!joinedAll) kept.push_back(std::move(onsets[k]));
     }
     onsets = std::move(kept);
+    return rolls;
 }
 
 /// A file may state its opening meter again before its first note: its bars begin at the copy from which
@@ -277,7 +306,38 @@ std::optional<double> offsetOfWrittenPlaces(const Score& score, const std::vecto
     // A song whose every written place is moved by the offset fits it as well as it fits none: a few of
     // its onsets may stand where a dotted rhythm against triplets puts them.
     constexpr double mostPlaces = 0.85;
-    if (best == 0 || static_cast<double>(bestFits) < mostPlaces * onsets) return std::nullopt;
+    if (best == 0) return std::nullopt;
+    if (static_cast<double>(bestFits) < mostPlaces * onsets) {
+        // A dotted sixteenth and a 32nd put many onsets on 32nds: the offset is then the one that puts the
+        // most notes on sixteenths and thirds, as chords and both hands meet on the beat, when it puts
+        // nearly every onset on a 32nd at least, and the song as given has few on them.
+        const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+        const auto onThirtySeconds = [&](double offset) {
+            return std::ranges::count_if(score.onsets, [&](const Onset& onset) {
+                const double time = onset.time - score.barsFrom - offset;
+                return isWrittenPlace(score, time) ||
+                       std::abs(std::remainder(time, sixteenth / 2)) <= rounding;
+            });
+        };
+        const auto notesOnWrittenPlaces = [&](double offset) {
+            std::size_t notes = 0;
+            for (const Onset& onset : score.onsets) {
+                if (!isWrittenPlace(score, onset.time - score.barsFrom - offset)) continue;
+                for (const auto& staff : onset.notes) notes += staff.size();
+            }
+            return notes;
+        };
+        if (2.0 * static_cast<double>(onThirtySeconds(0)) >= onsets) return std::nullopt;
+        std::size_t mostNotes = 0;
+        for (const long candidate : candidates) {
+            const auto notes = notesOnWrittenPlaces(static_cast<double>(candidate));
+            if (notes > mostNotes || (notes == mostNotes && std::abs(candidate) < std::abs(best)))
+                best = candidate, mostNotes = notes;
+        }
+        if (best == 0 ||
+            static_cast<double>(onThirtySeconds(static_cast<double>(best))) < mostPlaces * onsets)
+            return std::nullopt;
+    }
     // The onsets played so: the middle one of them.
     std::vector<double> near;
     for (const double value : off) {
@@ -334,15 +394,128 @@ void leaveOutCommonOffset(Score& score) {
     for (KeyChange& change : score.keyChanges) change.time += moved;
 }
 
+/// A chord of both hands rolled as one: the notes that one hand strikes a moment after the other's, off any
+/// written place, while the other's still sound, join the chord where the roll began on a written place.
+/// A hand that strikes again within the roll plays its own notes, and is left so.
+void joinRollsAcrossHands(Score& score) {
+    constexpr double moment = 48;
+    constexpr double longestRoll = 96;
+    constexpr double apart = 2 * longestRoll;
+    auto& onsets = score.onsets;
+    const auto plays = [](const Onset& onset, std::size_t staff) {
+        return staff < onset.notes.size() && !onset.notes[staff].empty();
+    };
+    const auto silent = [](const Onset& onset) {
+        return std::ranges::all_of(onset.notes, [](const auto& notes) { return notes.empty(); });
+    };
+    const auto written = [&](double time) { return isWrittenPlace(score, time - score.barsFrom); };
+    // The staves that strike at each onset, as played.
+    std::vector<std::vector<bool>> strikes;
+    strikes.reserve(onsets.size());
+    for (const Onset& onset : onsets) {
+        std::vector<bool> staves(onset.notes.size());
+        for (std::size_t staff = 0; staff < staves.size(); ++staff) staves[staff] = plays(onset, staff);
+        strikes.push_back(std::move(staves));
+    }
+    const auto sameHand = [&](std::size_t a, std::size_t b) {
+        for (std::size_t staff = 0; staff < strikes[a].size() && staff < strikes[b].size(); ++staff)
+            if (strikes[a][staff] && strikes[b][staff]) return true;
+        return false;
+    };
+    std::vector<bool> joined(onsets.size(), false);
+    for (std::size_t k = 1; k < onsets.size(); ++k) {
+        const Onset& onset = onsets[k];
+        if (silent(onset) || written(onset.time)) continue;
+        // A hand that strikes again near the roll plays a run of its own: a roll stands apart.
+        bool again = false;
+        for (std::size_t j = k + 1; j < onsets.size() && onsets[j].time < onset.time + apart - tolerance; ++j)
+            again = again || sameHand(j, k);
+        for (std::size_t j = k; j-- > 0 && onsets[j].time > onset.time - apart + tolerance;)
+            again = again || sameHand(j, k);
+        if (again) continue;
+        std::optional<std::size_t> chord;
+        double later = onset.time;
+        for (std::size_t j = k; j-- > 0 && onsets[j].time >= onset.time - longestRoll + tolerance;) {
+            if (!joined[j] && silent(onsets[j])) continue;
+            if (later - onsets[j].time >= moment - tolerance) break;
+            if (sameHand(j, k)) break;
+            later = onsets[j].time;
+            if (!joined[j] && written(onsets[j].time)) {
+                chord = j;
+                break;
+            }
+        }
+        if (!chord) continue;
+        // The notes of the chord sound on as the roll goes up.
+        const bool soundOn = std::ranges::all_of(onsets[*chord].notes, [&](const auto& notes) {
+            return std::ranges::all_of(notes, [&](const Pair& pair) {
+                return onsets[*chord].time + pair.length > onset.time + tolerance;
+            });
+        });
+        if (!soundOn) continue;
+        joinInto(onsets[*chord], onset);
+        for (auto& notes : onsets[k].notes) notes.clear();
+        joined[k] = true;
+    }
+    std::vector<Onset> kept;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        if (!joined[k]) kept.push_back(std::move(onsets[k]));
+    }
+    onsets = std::move(kept);
+}
+
+/// The first note that a player strikes a moment late or early, in a song whose notes after it stand on
+/// their written places, is written on the place nearest it: a sixteenth or a third of a beat from where the
+/// bars begin. Its notes end where they ended, and the onsets without notes that it passes go with it.
+void putTheFirstNoteOnItsPlace(Score& score) {
+    auto& onsets = score.onsets;
+    const auto plays = [](const Onset& onset) {
+        return std::ranges::any_of(onset.notes, [](const auto& notes) { return !notes.empty(); });
+    };
+    const auto first = std::ranges::find_if(onsets, plays);
+    if (first == onsets.end()) return;
+    const auto next = std::find_if(first + 1, onsets.end(), plays);
+    if (next == onsets.end()) return;
+    const double from = score.barsFrom;
+    const double time = first->time - from;
+    double place = std::round(time / sixteenth) * sixteenth;
+    if (const double third = std::round(time / (quarter / 3)) * (quarter / 3);
+        std::abs(third - time) < std::abs(place - time))
+        place = third;
+    place += from;
+    const double shift = first->time - place;
+    if (std::abs(shift) <= tolerance || std::abs(shift) > minimum_time_to_draw + tolerance) return;
+    if (place < 0 || next->time <= place + tolerance || !isWrittenPlace(score, next->time - from)) return;
+    for (const auto& notes : first->notes) {
+        for (const Pair& pair : notes)
+            if (pair.length + shift < minimum_time_to_draw) return;
+    }
+    const bool silenceToTheFirst = std::abs(score.leadingSilence - first->time) <= tolerance;
+    for (auto& notes : first->notes) {
+        for (Pair& pair : notes) pair.length += shift;
+    }
+    // The onsets without notes between the place and the note keep their order with it.
+    for (auto onset = onsets.begin(); onset != first; ++onset) {
+        if (onset->time > std::min(place, first->time) - tolerance) onset->time = place;
+    }
+    for (auto onset = first + 1; onset != next; ++onset) onset->time = std::max(onset->time, place);
+    for (ClefNote& note : score.clefNotes) {
+        if (std::abs(note.time - first->time) <= tolerance) note.time = place;
+    }
+    first->time = place;
+    if (silenceToTheFirst) score.leadingSilence = place;
+}
+
 /// An onset that a player plays a little before or after a bar line, of notes that sound on into the bar,
 /// is written on the bar line; a rolled chord becomes one chord there.
-void bringDownbeatsOntoBarLines(Score& score) {
+void bringDownbeatsOntoBarLines(Score& score, const std::vector<Roll>& rolls) {
     auto& onsets = score.onsets;
     if (onsets.empty()) return;
     // The silence before the first note ends where the first note is written.
     const bool silenceToTheFirst = std::abs(score.leadingSilence - onsets.front().time) <= tolerance;
     constexpr double off = minimum_time_to_draw;  // how far from its bar line a downbeat may be played
-    constexpr double into = 192;                  // how long into the bar each of its notes must sound
+    constexpr double longestRoll = 96;
+    constexpr double into = 192;  // how long into the bar each of its notes must sound
     const auto soundsInto = [&](const Onset& onset, double line) {
         bool any = false;
         for (const auto& notes : onset.notes) {
@@ -366,6 +539,28 @@ void bringDownbeatsOntoBarLines(Score& score) {
             if (silent(onsets[k])) continue;
             if (moveTo[k] >= 0 || !soundsInto(onsets[k], line)) break;
             moveTo[k] = line;
+        }
+        // A staff's roll that ends a moment before the bar line, sounding on over it, while another staff
+        // strikes on the line, was played before the downbeat: it is the downbeat's chord.
+        for (const Roll& roll : rolls) {
+            if (roll.last >= line - off - tolerance || roll.last < line - longestRoll - tolerance) continue;
+            const auto chord = std::ranges::lower_bound(onsets, roll.chord - tolerance, {}, &Onset::time);
+            if (chord == onsets.end() || std::abs(chord->time - roll.chord) > tolerance) continue;
+            const auto k = static_cast<std::size_t>(chord - onsets.begin());
+            const auto plays = [&](std::size_t j, std::size_t staff) {
+                return staff < onsets[j].notes.size() && !onsets[j].notes[staff].empty();
+            };
+            if (k >= at || moveTo[k] >= 0 || !soundsInto(onsets[k], line)) continue;
+            bool alone = true;
+            for (std::size_t staff = 0; staff < onsets[k].notes.size(); ++staff)
+                alone = alone && (staff == roll.staff || !plays(k, staff));
+            for (std::size_t j = k + 1; j < at; ++j) alone = alone && !plays(j, roll.staff);
+            bool onTheLine = false;
+            for (std::size_t j = at; j < onsets.size() && onsets[j].time <= line + off + tolerance; ++j) {
+                for (std::size_t staff = 0; staff < onsets[j].notes.size(); ++staff)
+                    onTheLine = onTheLine || (staff != roll.staff && plays(j, staff));
+            }
+            if (alone && onTheLine) moveTo[k] = line;
         }
         // After a note of its staff on the bar line itself, a note a 64th later is written so.
         std::vector<bool> struck;
@@ -433,10 +628,12 @@ void bringDownbeatsOntoBarLines(Score& score) {
 
 Score readPlayed(Score score) {
     putOntoTheFilesGrid(score);
-    joinChords(score);
+    const std::vector<Roll> rolls = joinChords(score);
     chooseWhereBarsBegin(score);
     leaveOutCommonOffset(score);
-    bringDownbeatsOntoBarLines(score);
+    joinRollsAcrossHands(score);
+    putTheFirstNoteOnItsPlace(score);
+    bringDownbeatsOntoBarLines(score, rolls);
     return score;
 }
 

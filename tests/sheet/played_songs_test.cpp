@@ -141,6 +141,22 @@ std::function<void(Played&)> rolled(int at480) {
     };
 }
 
+/// The chords struck together by both hands rolled upward as one, from the lowest note, this much a note,
+/// and released together.
+std::function<void(Played&)> rolledTogether(int at480) {
+    return [at480](Played& played) {
+        std::map<int, std::vector<PlayedNote*>> chords;
+        for (PlayedNote& note : played.notes) chords[note.on].push_back(&note);
+        for (auto& [at, chord] : chords) {
+            std::ranges::stable_sort(chord, {}, &PlayedNote::key);
+            for (std::size_t k = 0; k < chord.size(); ++k) {
+                PlayedNote& note = *chord[k];
+                note.on = std::min(note.on + static_cast<int>(k) * ticks(played, at480), note.off - 1);
+            }
+        }
+    };
+}
+
 /// Every onset moved by up to this much either way, the same for a seed.
 std::function<void(Played&)> scattered(int at480, unsigned seed) {
     return [at480, seed](Played& played) {
@@ -189,7 +205,6 @@ std::string barsOf(const sheet::Engraving& engraving) {
 struct Way {
     const char* what;
     std::function<void(Played&)> play;
-    int floor;  ///< how many songs are known to come out the same
 };
 
 struct Outcome {
@@ -230,10 +245,11 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
     const int songs = static_cast<int>(builtInSongs().size());
     ASSERT_GT(songs, 80);
     const std::vector<Way> ways{
-        {"every note 10 ticks late", late(10), 82},
-        {"every note 25 ticks late", late(25), 82},
-        {"the first chord 20 ticks late", firstChordLate(20), 81},
-        {"every chord rolled, 6 ticks a note", rolled(6), 83},
+        {"every note 10 ticks late", late(10)},
+        {"every note 25 ticks late", late(25)},
+        {"the first chord 20 ticks late", firstChordLate(20)},
+        {"every chord rolled, 6 ticks a note", rolled(6)},
+        {"every chord of both hands rolled as one, 6 ticks a note", rolledTogether(6)},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
@@ -241,7 +257,7 @@ TEST(PlayedSongs, WriteTheSameBarsAsTheSongAsWritten) {
         std::cout << way.what << ": " << outcome.equal << " of " << songs << " equal\n";
         for (const std::string& name : outcome.differ) std::cout << "  differs: " << name << '\n';
         if (!outcome.differ.empty()) std::cout << outcome.firstDifference << '\n';
-        EXPECT_GE(outcome.equal, way.floor);
+        EXPECT_EQ(outcome.equal, songs);
     }
 }
 
