@@ -130,12 +130,102 @@ void moveTheSong(Score& score, double shift) {
 
 /// The song's times after its first note were rounded onto a grid that starts at the first note, and the
 /// silence before it was not: a first note played a little late would put every later one off the file's
-/// own grid. The first note is rounded onto it too.
+/// own grid. The first note is rounded onto it too, and every time goes to the point of the file's grid
+/// nearest it. A grid counted from elsewhere rounds a time off the file's grid to either side of it: where
+/// the notes after the first stand on their written places, and the song strikes on sixths of a beat, a
+/// time rounded from a sixth goes where the file's grid rounds that sixth.
 void putOntoTheFilesGrid(Score& score) {
     if (score.grid <= 0 || score.onsets.empty()) return;
     const double silence = score.leadingSilence;
     const double shift = std::floor(silence / score.grid + 0.5) * score.grid - silence;
-    if (std::abs(shift) > tolerance) moveTheSong(score, shift);
+    if (std::abs(shift) <= tolerance) return;
+    auto& onsets = score.onsets;
+    const bool silenceToTheFirst = std::abs(silence - onsets.front().time) <= tolerance;
+    // Each onset's time and each note's end as they were rounded from the first note.
+    std::vector<double> rounded;
+    std::vector<std::vector<std::vector<double>>> ends;
+    rounded.reserve(onsets.size());
+    ends.reserve(onsets.size());
+    for (const Onset& onset : onsets) {
+        rounded.push_back(onset.time);
+        auto& onsetEnds = ends.emplace_back();
+        for (const auto& notes : onset.notes) {
+            auto& staffEnds = onsetEnds.emplace_back();
+            for (const Pair& pair : notes) staffEnds.push_back(onset.time + pair.length);
+        }
+    }
+    moveTheSong(score, shift);
+    const double grid = score.grid;
+    constexpr double sixth = quarter / 6;
+    constexpr double sixtyFourth = sixteenth / 4;
+    // A time that the quantiser rounded to `asRounded` was played from half a step before it up to half a
+    // step after it.
+    const auto near = [&](double asRounded, double step) {
+        return std::abs(std::remainder(asRounded - score.barsFrom, step)) <= grid / 2 + tolerance;
+    };
+    const auto onAPlace = [&](double asRounded) {
+        return near(asRounded, sixteenth) || near(asRounded, sixth);
+    };
+    // The notes after the first stand on their written places, or the player played them all as late as the
+    // first: then the grid that starts at the first note is the song's own, and only a common offset is left.
+    double firstPlace = std::round((silence - score.barsFrom) / sixteenth) * sixteenth;
+    if (const double onASixth = std::round((silence - score.barsFrom) / sixth) * sixth;
+        std::abs(onASixth - silence + score.barsFrom) < std::abs(firstPlace - silence + score.barsFrom))
+        firstPlace = onASixth;
+    const double late = silence - score.barsFrom - firstPlace;
+    long asWritten = 0;
+    long asLate = 0;
+    long triplets = 0;
+    long sixtyFourths = 0;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        if (rounded[k] <= silence + tolerance) continue;
+        asWritten += onAPlace(rounded[k]) ? 1 : 0;
+        asLate += onAPlace(rounded[k] - late) ? 1 : 0;
+        triplets += near(rounded[k], sixth) && !near(rounded[k], quarter / 2) ? 1 : 0;
+        sixtyFourths +=
+            near(rounded[k], sixtyFourth) && !near(rounded[k], 2 * sixtyFourth) && !near(rounded[k], sixth)
+                ? 1
+                : 0;
+    }
+    // A song of 64ths has places within a step of the sixths of a beat that it does not use.
+    if (asWritten <= asLate || triplets == 0 || 4 * sixtyFourths >= triplets) return;
+    const auto onTheFilesGrid = [&](double asRounded, double moved) {
+        const double place = score.barsFrom + std::round((asRounded - score.barsFrom) / sixth) * sixth;
+        const double from = place - asRounded;
+        if (from < -grid / 2 - tolerance || from >= grid / 2 - tolerance) return moved;
+        return std::floor(place / grid + 0.5) * grid;
+    };
+    std::vector<double> times(onsets.size());
+    for (std::size_t k = 0; k < onsets.size(); ++k) times[k] = onTheFilesGrid(rounded[k], onsets[k].time);
+    // Onsets keep their order: one that would meet its neighbour stays on the nearest point.
+    for (bool met = true; met;) {
+        met = false;
+        for (std::size_t k = 1; k < onsets.size(); ++k) {
+            if (times[k] > times[k - 1] + tolerance) continue;
+            met = met || std::abs(times[k - 1] - onsets[k - 1].time) > tolerance ||
+                  std::abs(times[k] - onsets[k].time) > tolerance;
+            times[k - 1] = onsets[k - 1].time;
+            times[k] = onsets[k].time;
+        }
+    }
+    for (ClefNote& note : score.clefNotes) {
+        const auto onset = std::ranges::lower_bound(onsets, note.time - tolerance, {}, &Onset::time);
+        if (onset != onsets.end() && std::abs(onset->time - note.time) <= tolerance)
+            note.time = times[static_cast<std::size_t>(onset - onsets.begin())];
+    }
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        Onset& onset = onsets[k];
+        for (std::size_t staff = 0; staff < onset.notes.size(); ++staff) {
+            for (std::size_t n = 0; n < onset.notes[staff].size(); ++n) {
+                Pair& pair = onset.notes[staff][n];
+                const double end = onTheFilesGrid(ends[k][staff][n], onset.time + pair.length);
+                // A note sounds at least as long as the grid's step.
+                if (end - times[k] >= grid - tolerance) pair.length = end - times[k];
+            }
+        }
+        onset.time = times[k];
+    }
+    if (silenceToTheFirst) score.leadingSilence = times.front();
 }
 
 /// A time from where the bars begin that a sixteenth or a third of a beat falls on, within what the grid
@@ -479,7 +569,15 @@ void putTheFirstNoteOnItsPlace(Score& score) {
     const double from = score.barsFrom;
     const double time = first->time - from;
     double place = std::round(time / sixteenth) * sixteenth;
+    // A song that strikes on no third of a beat has none for its first note either, where a sixteenth is
+    // within reach.
+    const double rounding = std::max(1.0, score.grid / 2) + tolerance;
+    const bool strikesOnThirds = std::any_of(next, onsets.end(), [&](const Onset& onset) {
+        return plays(onset) && std::abs(std::remainder(onset.time - from, quarter / 3)) <= rounding &&
+               std::abs(std::remainder(onset.time - from, sixteenth)) > rounding;
+    });
     if (const double third = std::round(time / (quarter / 3)) * (quarter / 3);
+        (strikesOnThirds || std::abs(place - time) > minimum_time_to_draw + tolerance) &&
         std::abs(third - time) < std::abs(place - time))
         place = third;
     place += from;
