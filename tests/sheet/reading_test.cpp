@@ -129,6 +129,44 @@ TEST(ReadPlayed, PutsTheTimesOfASongMovedOntoItsGridExactlyOnIt) {
         EXPECT_EQ(std::fmod(onset.time, 32), 0) << onset.time;
 }
 
+TEST(ReadPlayed, RoundsTheTripletsOfASongWithALateFirstChordWhereItsOwnGridRoundsThem) {
+    // Four bars of triplet eighths after a first note, the times rounded onto a grid of 32 from the first
+    // note, as the game rounds them; the first note alone played late, or every note played as late.
+    constexpr double grid = 32;
+    const auto rounded = [&](double time, double from) {
+        return from + std::floor((time - from) / grid + 0.5) * grid;
+    };
+    const auto onTheFilesGrid = [&](double time) { return rounded(time, 0); };
+    for (const double late : {10 * 1024 / 480.0, 25 * 1024 / 480.0}) {
+        for (const bool everyNote : {false, true}) {
+            SCOPED_TRACE(testing::Message() << late << (everyNote ? " every note" : " the first note"));
+            const double silence = late;
+            std::vector<double> written;
+            for (int k = 0; k < 48; ++k) written.push_back(1024 + k * 1024 / 3.0);
+            std::vector<SheetNote> notes{
+                {silence, 60, rounded(1024 + (everyNote ? late : 0), silence) - silence}};
+            for (const double time : written) {
+                const double played = time + (everyNote ? late : 0);
+                const double at = rounded(played, silence);
+                notes.push_back({at, 67, rounded(played + 1024 / 3.0, silence) - at});
+            }
+            sheet::Score score = scoreOf(notes, 1);
+            score.leadingSilence = silence;
+            score.grid = grid;
+            const auto onsets = timesOf(sheet::readPlayed(score));
+            ASSERT_EQ(onsets.size(), written.size() + 1);
+            // Each triplet where the file's grid puts it, or, played late all through, all of them as far
+            // from there as the song's common offset.
+            const double offset = onsets[1][0] - onTheFilesGrid(written.front());
+            EXPECT_EQ(offset == 0, !everyNote) << offset;
+            for (std::size_t k = 0; k < written.size(); ++k) {
+                EXPECT_EQ(onsets[k + 1][0] - offset, onTheFilesGrid(written[k])) << k;
+                EXPECT_EQ(onsets[k + 1][1] - offset, onTheFilesGrid(written[k] + 1024 / 3.0)) << k;
+            }
+        }
+    }
+}
+
 TEST(ReadPlayed, WritesARollPlayedBeforeTheBarLineOnTheDownbeat) {
     // The left hand rolls its chord up to a moment before the bar line, where the right hand strikes.
     const std::vector<SheetNote> roll{
