@@ -1,6 +1,7 @@
 #include "app/text/fitted_name.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/text/characters.h"
 #include "app/text/right_to_left.h"
@@ -81,19 +82,10 @@ FittedName fitName(const runtime::Font& font, const ShownName& name, const NameF
 }
 
 const FittedName& FittedNameCache::fit(const runtime::Font& font, const ShownName& name, const NameFit& fit) {
-    const bool same = name.text == text_ && name.inDrawingOrder == inDrawingOrder_ && fit.scale == scale_ &&
-                      fit.floor == floor_ && fit.width == width_ && fit.steps == steps_ &&
-                      font.file == fontFile_ && font.size == fontSize_;
-    if (!same) {
-        text_ = name.text;
-        inDrawingOrder_ = name.inDrawingOrder;
-        scale_ = fit.scale;
-        floor_ = fit.floor;
-        width_ = fit.width;
-        steps_ = fit.steps;
-        fontFile_ = font.file;
-        fontSize_ = font.size;
+    Asked asked{font.file, font.size, name, fit};
+    if (asked_ != asked) {
         fitted_ = fitName(font, name, fit);
+        asked_ = std::move(asked);
     }
     return fitted_;
 }

@@ -3,6 +3,7 @@
 // ellipsis at its end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace app {
 struct ShownName {
     std::string text;
     bool inDrawingOrder = false;
+
+    bool operator==(const ShownName&) const = default;
 };
 
 /// The name in drawing order, whole.
@@ -33,6 +36,8 @@ struct NameFit {
     double width;
     /// A name too wide for the scale is drawn at the floor straight away, which looks calmer in a list.
     bool steps = false;
+
+    bool operator==(const NameFit&) const = default;
 };
 
 /// A typed name is cut in reading order, so that its end is what goes, in every script, and put into
@@ -46,14 +51,16 @@ public:
     const FittedName& fit(const runtime::Font& font, const ShownName& name, const NameFit& fit);
 
 private:
-    std::string text_;
-    bool inDrawingOrder_ = false;
-    double scale_ = -1;
-    double floor_ = -1;
-    double width_ = -1;
-    bool steps_ = false;
-    std::string_view fontFile_;
-    double fontSize_ = 0;
+    /// What the last fit was asked for; none before the first.
+    struct Asked {
+        std::string_view fontFile;
+        double fontSize;
+        ShownName name;
+        NameFit fit;
+
+        bool operator==(const Asked&) const = default;
+    };
+    std::optional<Asked> asked_;
     FittedName fitted_;
 };
 
