@@ -103,22 +103,21 @@ void joinInto(Onset& chord, const Onset& onset) {
 /// Every time of the song from its first note on moves by `shift`, and one that then stands on the grid
 /// stands on it exactly: a time that misses it by a rounding error would be a bar line missed.
 void moveTheSong(Score& score, double shift) {
-    const auto moved = [&](double& time) {
-        time += shift;
+    const auto ontoTheGridIfNear = [&](double& value) {
         constexpr double roundingError = 1e-3;
         if (score.grid <= 0) return;
-        const double onTheGrid = std::round(time / score.grid) * score.grid;
-        if (std::abs(onTheGrid - time) < roundingError) time = onTheGrid;
+        const double onTheGrid = std::round(value / score.grid) * score.grid;
+        if (std::abs(onTheGrid - value) < roundingError) value = onTheGrid;
+    };
+    const auto moved = [&](double& time) {
+        time += shift;
+        ontoTheGridIfNear(time);
     };
     for (Onset& onset : score.onsets) {
         moved(onset.time);
         // The lengths were rounded onto the grid as well, and take the times' rounding errors.
         for (auto& notes : onset.notes) {
-            for (Pair& pair : notes) {
-                if (score.grid <= 0) continue;
-                const double onTheGrid = std::round(pair.length / score.grid) * score.grid;
-                if (std::abs(onTheGrid - pair.length) < 1e-3) pair.length = onTheGrid;
-            }
+            for (Pair& pair : notes) ontoTheGridIfNear(pair.length);
         }
     }
     for (TimeChange& change : score.timeChanges) moved(change.time);
